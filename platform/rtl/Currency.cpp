@@ -6,13 +6,19 @@
 
 namespace rtl {
 
+bool Currency::TryFromDouble(double value, Currency& result) {
+    // Rounds to nearest with ties to even, as the floating-point unit does by default.
+    const double scaled = std::nearbyint(value * 10000.0);
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (!std::isfinite(scaled) || scaled >= limit || scaled < -limit) return false;
+    result = FromRaw(static_cast<int64_t>(scaled));
+    return true;
+}
+
 Currency Currency::FromDouble(double value) {
-    const double scaled = std::round(value * 10000.0);
-    // The largest magnitude the 64-bit count can hold.
-    constexpr double limit = 9223372036854775807.0;
-    if (!std::isfinite(scaled) || scaled >= limit || scaled < -limit)
-        throw EConvertError("Floating point overflow in conversion to Currency");
-    return FromRaw(static_cast<int64_t>(scaled));
+    Currency result;
+    if (!TryFromDouble(value, result)) throw EInvalidOp();
+    return result;
 }
 
 }  // namespace rtl

@@ -13,8 +13,10 @@ public:
         c.raw_ = tenThousandths;
         return c;
     }
-    // Nearest ten-thousandth, halves away from zero; EConvertError beyond the type's range.
+    // Nearest ten-thousandth, halves to even; EInvalidOp beyond the type's range.
     static Currency FromDouble(double value);
+    // The same conversion; false (and result untouched) beyond the type's range.
+    static bool TryFromDouble(double value, Currency& result);
 
     constexpr int64_t Raw() const { return raw_; }
     double ToDouble() const { return static_cast<double>(raw_) / 10000.0; }

@@ -17,6 +17,20 @@ public:
     using Exception::Exception;
 };
 
+// A tagged value whose number does not fit the type it is stored into.
+class EVariantOverflowError : public EConvertError {
+public:
+    EVariantOverflowError(const std::string& sourceType, const std::string& destType)
+        : EConvertError("Variant overflow while converting variant of type (" + sourceType +
+                        ") into type (" + destType + ")") {}
+};
+
+// A floating-point operation without a result, such as a number too large for Currency.
+class EInvalidOp : public Exception {
+public:
+    EInvalidOp() : Exception("Invalid floating point operation") {}
+};
+
 // An index outside a list ("Argument out of range").
 class EArgumentOutOfRangeException : public Exception {
 public:
@@ -30,7 +44,7 @@ public:
         : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
-// A file that cannot be opened or read.
+// A file that cannot be opened or read: "Cannot open file "%s". %s".
 class EFOpenError : public Exception {
 public:
     using Exception::Exception;

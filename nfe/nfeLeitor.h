@@ -1,0 +1,90 @@
+#pragma once
+// The tag reader: finds groups and fields of an NF-e text by plain text search.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtl/Variant.h"
+
+namespace nfe {
+
+// How rCampo converts a field's content.
+enum TTipoCampo : uint8_t {
+    tcStr,
+    tcInt,
+    tcDat,
+    tcDatHor,
+    tcEsp,
+    tcDe2,
+    tcDe3,
+    tcDe4,
+    tcDe5,
+    tcDe6,
+    tcDe7,
+    tcDe8,
+    tcDe10,
+    tcHor,
+    tcDatCFe,
+    tcHorCFe,
+    tcDatVcto,
+    tcDatHorCFe,
+    tcBoolStr,
+    tcStrOrig,
+    tcNumStr,
+    tcInt64,
+    tcDe1,
+    tcDatBol,
+};
+
+class TLeitor {
+public:
+    TLeitor();
+
+    const std::u16string& Arquivo() const { return arquivo_; }
+    void SetArquivo(std::u16string value) { arquivo_ = std::move(value); }
+    const std::u16string& Grupo() const { return grupo_; }
+    void SetGrupo(std::u16string value);
+
+    // With it set, the decimal read types take their content as digits with implied decimals.
+    bool FloatIsIntString = false;
+
+    // The item-th group (1 for the first) from <TagInicio ...> to </TagFim> (TagInicio's name
+    // when TagFim is empty) in the text of level nivel - 1; stored as level nivel and as Grupo.
+    // The empty text when there is none (level nivel then keeps its text). nivel is 1 to 10.
+    std::u16string rExtrai(int nivel, std::u16string_view TagInicio,
+                           std::u16string_view TagFim = u"", int item = 1);
+    // The content of the first TAG element of Grupo (tag names without regard to case),
+    // converted by Tipo. The result holds text, an integer, a 64-bit integer, a double or a
+    // date-time; an absent tag of the integer, date and time types gives the integer 0.
+    rtl::Variant rCampo(TTipoCampo Tipo, std::u16string_view TAG,
+                        std::u16string_view TAGparada = u"");
+    // The CNPJ of Grupo, or its CPF when the CNPJ is blank.
+    std::u16string rCampoCNPJCPF(std::u16string_view TAGparada = u"");
+    // The value of an attribute of Grupo (text; empty when absent); Atributo may end with "=".
+    rtl::Variant rAtributo(std::u16string_view Atributo, std::u16string_view Tag = u"");
+    // 1-based position of the last occurrence of SubStr in S; 0 when there is none.
+    static int PosLast(std::u16string_view SubStr, std::u16string_view S);
+
+    void GroupStore();
+    void GroupRestore(bool ARemoveLast = true);
+
+    // Loads a text file (byte-order mark detection, else the ANSI code page; lines joined with
+    // CR LF and one after the last line). EFOpenError "Cannot open file "%s". %s".
+    bool CarregarArquivo(const std::u16string& CaminhoArquivo);
+    // Arquivo := the text held by the stream (its bytes in the ANSI code page).
+    bool CarregarArquivo(std::istream& Stream);
+
+private:
+    const std::u16string& UpperGrupo();
+
+    std::u16string arquivo_;
+    std::u16string grupo_;
+    std::u16string upperGrupo_;
+    bool upperValid_ = false;
+    std::vector<std::u16string> levels_;
+    std::vector<std::u16string> saved_;
+};
+
+}  // namespace nfe
