@@ -1,0 +1,88 @@
+#pragma once
+// The database connection. Empty host: the embedded engine opens the database file itself;
+// otherwise the server at host (port 0: the client's default). Text travels as UTF8.
+// Without an explicit transaction every statement runs in its own read-committed transaction,
+// committed at once; StartTransaction groups statements until Commit or Rollback. A lock held
+// by another connection is waited for at most LockTimeoutSeconds, then the statement fails.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dataset/Value.h"
+
+namespace fb {
+class ClientLibrary;
+class Attachment;
+class Transaction;
+class Statement;
+}  // namespace fb
+
+namespace dataset {
+
+// A statement's result: its columns and every row, as the dataset layer stores them.
+struct ColumnInfo {
+    std::string name;
+    FieldType type = FieldType::Unknown;
+    int size = 0;  // characters, for String
+    bool required = false;
+};
+struct ResultSet {
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows;
+};
+
+class Connection {
+public:
+    static constexpr int LockTimeoutSeconds = 10;
+
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const std::string& HostName() const { return hostName_; }
+    void SetHostName(std::string value) { hostName_ = std::move(value); }
+    int Port() const { return port_; }
+    void SetPort(int value) { port_ = value; }
+    const std::string& Database() const { return database_; }
+    void SetDatabase(std::string value) { database_ = std::move(value); }
+    const std::string& User() const { return user_; }
+    void SetUser(std::string value) { user_ = std::move(value); }
+    const std::string& Password() const { return password_; }
+    void SetPassword(std::string value) { password_ = std::move(value); }
+    // The client library file; empty: the system's default names.
+    const std::string& LibraryLocation() const { return libraryLocation_; }
+    void SetLibraryLocation(std::string value) { libraryLocation_ = std::move(value); }
+
+    // Errors: the client library message (None of the dynamic libraries ...) or the database
+    // client's own text. A failed connect leaves the connection disconnected.
+    void Connect();
+    // Rolls back an explicit transaction still open.
+    void Disconnect();
+    bool Connected() const;
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Runs one statement with positional ("?") parameters, connecting first when needed.
+    // A select returns every row; other statements return no columns.
+    ResultSet Execute(const std::string& sql, const std::vector<Value>& params);
+
+    // Called with true before a statement runs and with false after it (a wait cursor).
+    std::function<void(bool busy)> OnBusy;
+
+private:
+    fb::Statement& Prepared(const std::string& sql);
+
+    std::string hostName_, database_, user_, password_, libraryLocation_;
+    int port_ = 0;
+    std::unique_ptr<fb::Attachment> attachment_;
+    std::unique_ptr<fb::Transaction> transaction_;  // the explicit one
+    struct StatementCache;
+    std::unique_ptr<StatementCache> statements_;
+};
+
+}  // namespace dataset

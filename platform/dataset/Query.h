@@ -1,0 +1,124 @@
+#pragma once
+// A query over the connection: SQL text as numbered lines with named ":params", a list of
+// fields, every row of the result in memory, a current row, and append / edit / post / cancel /
+// delete through an UpdateSQL. Mirrors the dataset component the data module is written against.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dataset/Field.h"
+#include "dataset/Param.h"
+#include "dataset/SqlLines.h"
+#include "dataset/Value.h"
+
+namespace dataset {
+
+class Connection;
+class DataSource;
+class UpdateSQL;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+class Query {
+public:
+    Query(Connection& connection, std::string name);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Connection& GetConnection() const { return *connection_; }
+
+    // Changing a line or the whole text closes the query, re-reads the parameters and keeps the
+    // value and type of each parameter whose name is still present.
+    SqlLines& SQL() { return sql_; }
+    const SqlLines& SQL() const { return sql_; }
+
+    int ParamCount() const { return static_cast<int>(params_.size()); }
+    Param& Params(int i) { return params_.at(i); }
+    // Names match without regard to case; "Parameter 'x' not found" otherwise.
+    Param& ParamByName(std::string_view name);
+    Param* FindParam(std::string_view name);
+
+    // Persistent fields, declared while closed; when they exist, Open checks that each is in the
+    // result ("<query>: Field 'X' not found") with a compatible type, and keeps only them.
+    void AddField(FieldDef def);
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    Field& Fields(int i) { return *fields_.at(i); }
+    // "<query>: Field 'X' not found" when missing; FindField gives nullptr instead.
+    Field& FieldByName(std::string_view name);
+    Field* FindField(std::string_view name);
+
+    // Not owned; null makes the query read-only.
+    void SetUpdateObject(UpdateSQL* updateObject) { updateObject_ = updateObject; }
+    UpdateSQL* UpdateObject() const { return updateObject_; }
+
+    // Runs just before a posted row is written (the row's values can still be set).
+    std::function<void(Query&)> BeforePost;
+
+    // Connects first when needed; fetches every row; the first row is current.
+    void Open();
+    // Discards a pending edit or append.
+    void Close();
+    bool Active() const { return state_ != DataSetState::Inactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    DataSetState State() const { return state_; }
+    // Runs a statement that returns no rows, with the current parameters.
+    void ExecSQL();
+
+    // Every row, an appended row not yet posted included.
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // 1-based number of the current row; 0 when there is none.
+    int RecNo() const;
+    void SetRecNo(int recNo);
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    // Makes the first row whose field equals value current; false (and no move) when none does.
+    bool Locate(std::string_view fieldName, const Value& value);
+
+    // Append adds a row at the end in Insert state; Edit puts the current row in Edit state.
+    // Post runs BeforePost, then the insert or modify statement; on an error the row stays in
+    // its state. Cancel drops the pending change. Delete runs the delete statement and removes
+    // the current row ("<query>: Cannot perform this operation on an empty dataset" when none).
+    // Moving to another row posts a pending change first.
+    void Append();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    // For views: the value of field `field` in row `row` (0-based, < RecordCount()).
+    const Value& ValueAt(int row, int field) const;
+
+    // Used by Field and DataSource.
+    const Value& CurrentValue(int field) const;
+    const Value& CurrentOldValue(int field) const;
+    void SetCurrentValue(int field, Value value);
+    void AddDataSource(DataSource* source);
+    void RemoveDataSource(DataSource* source);
+
+private:
+    class Impl;
+    std::string name_;
+    Connection* connection_;
+    SqlLines sql_;
+    std::vector<Param> params_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    bool persistentFields_ = false;
+    UpdateSQL* updateObject_ = nullptr;
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<std::vector<Value>> rows_;
+    std::vector<Value> buffer_;  // the row being edited or appended
+    int current_ = -1;
+    bool eof_ = true, bof_ = true;
+    std::vector<DataSource*> sources_;
+};
+
+}  // namespace dataset
