@@ -77,7 +77,10 @@ public:
     bool CarregarArquivo(std::istream& Stream);
 
 private:
+    // rCampo searches the group in capitals: made once per change of the group.
     const std::u16string& UpperGrupo();
+    // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.
+    const std::u16string& Level(int index) const;
 
     std::u16string arquivo_;
     std::u16string grupo_;

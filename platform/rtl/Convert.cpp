@@ -60,6 +60,10 @@ int StrToInt(std::string_view utf8) {
     return static_cast<int>(value);
 }
 
+bool TryStrToInt64(std::u16string_view text, int64_t& value) {
+    return ParseInt(text, INT64_MIN, INT64_MAX, value);
+}
+
 int64_t StrToInt64(std::u16string_view text) {
     int64_t value = 0;
     if (!ParseInt(text, INT64_MIN, INT64_MAX, value)) NotAnInteger(Utf16ToUtf8(text));

@@ -13,6 +13,7 @@ int StrToInt(std::string_view utf8);
 bool TryStrToInt(std::u16string_view text, int& value);
 // The same within 64 bits.
 int64_t StrToInt64(std::u16string_view text);
+bool TryStrToInt64(std::u16string_view text, int64_t& value);
 
 // An optional sign, digits with at most one decimal separator (FormatSettings'), digits may be
 // absent on one side of it, then an optional exponent; blanks around the number are allowed.

@@ -1,0 +1,120 @@
+#include "TextEncoding.h"
+
+#include <vector>
+
+#include "rtl/Text.h"
+#include "rtl/TextCase.h"
+
+namespace nfe {
+
+std::u16string DecodeToString(std::string_view ABinaryString, bool StrIsUTF8) {
+    return StrIsUTF8 ? UTF8ToNativeString(ABinaryString) : AnsiToNativeString(ABinaryString);
+}
+
+// The platform decoder falls back to widening when decoding gives nothing; ours only gives
+// nothing for empty input, where both agree.
+std::u16string UTF8ToNativeString(std::string_view AUTF8String) {
+    return rtl::Utf8ToUtf16(AUTF8String);
+}
+
+std::u16string AnsiToNativeString(std::string_view AAnsiString) {
+    return rtl::AnsiToUtf16(AAnsiString);
+}
+
+std::string NativeStringToUTF8(std::u16string_view AString) { return rtl::Utf16ToUtf8(AString); }
+
+std::u16string FiscalStr(std::u16string_view AString) { return std::u16string(AString); }
+
+char AnsiChr(unsigned char b) { return static_cast<char>(b); }
+
+int LengthNativeString(std::u16string_view AString) { return static_cast<int>(AString.size()); }
+
+bool XmlEhUTF8(std::u16string_view AXML) {
+    const std::u16string window = rtl::LowerCase(AXML.substr(0, 50));
+    const size_t p = window.find(u"encoding");
+    const size_t u = window.find(u"utf-8");
+    return p != std::u16string::npos && u != std::u16string::npos && p < u;
+}
+
+std::u16string ObtemDeclaracaoXML(std::u16string_view AXML) {
+    const size_t p1 = AXML.find(u"<?");
+    if (p1 == std::u16string_view::npos) return {};
+    const size_t p2 = AXML.find(u"?>", p1 + 2);
+    if (p2 == std::u16string_view::npos) return {};
+    return std::u16string(AXML.substr(p1, p2 + 2 - p1));
+}
+
+std::u16string RemoverDeclaracaoXML(std::u16string_view AXML, bool aTodas) {
+    const std::u16string declaration = ObtemDeclaracaoXML(AXML);
+    if (declaration.empty()) return std::u16string(AXML);
+    return FastStringReplace(AXML, declaration, u"", aTodas ? rfReplaceAll : rfNone);
+}
+
+std::u16string InserirDeclaracaoXMLSeNecessario(std::u16string_view AXML,
+                                                std::u16string_view ADeclaracao) {
+    if (ADeclaracao.starts_with(u"<?") && ADeclaracao.ends_with(u"?>") &&
+        ObtemDeclaracaoXML(AXML).empty())
+        return std::u16string(ADeclaracao) + std::u16string(AXML);
+    return std::u16string(AXML);
+}
+
+std::u16string ConverteXMLtoNativeString(std::u16string_view AXML) {
+    if (!XmlEhUTF8(AXML)) return std::u16string(AXML);
+    return RemoverDeclaracaoXML(UTF8ToNativeString(rtl::Utf16ToAnsi(AXML)), false);
+}
+
+std::u16string ConverteXMLtoUTF8(std::u16string_view AXML) {
+    if (XmlEhUTF8(AXML)) return std::u16string(AXML);
+    return std::u16string(CUTF8DeclaracaoXML) + AnsiToNativeString(NativeStringToUTF8(AXML));
+}
+
+bool XmlEstaAssinado(std::u16string_view AXML) {
+    return rtl::LowerCase(AXML).find(u"<signature") != std::u16string::npos;
+}
+
+std::u16string FastStringReplace(std::u16string_view S, std::u16string_view OldPattern,
+                                 std::u16string_view NewPattern, TReplaceFlags Flags) {
+    if (S.empty()) return {};
+    if (OldPattern.empty()) return std::u16string(S);
+
+    // Case folding keeps every length, so positions in the folded subject are positions in S.
+    std::u16string foldedPattern, foldedSubject;
+    std::u16string_view pattern = OldPattern, subject = S;
+    if (Flags & rfIgnoreCase) {
+        foldedPattern = rtl::AnsiUpperCase(OldPattern);
+        pattern = foldedPattern;
+        if (foldedPattern != rtl::AnsiLowerCase(OldPattern)) {
+            foldedSubject = rtl::AnsiUpperCase(S);
+            subject = foldedSubject;
+        }
+    }
+
+    std::vector<size_t> matches;
+    for (size_t at = subject.find(pattern); at != std::u16string_view::npos;
+         at = subject.find(pattern, at + OldPattern.size())) {
+        if (matches.empty()) matches.reserve(32);
+        matches.push_back(at);
+        if (!(Flags & rfReplaceAll)) break;
+    }
+    if (matches.empty()) return std::u16string(S);
+
+    if (OldPattern.size() == NewPattern.size()) {
+        std::u16string result(S);
+        for (const size_t at : matches) result.replace(at, NewPattern.size(), NewPattern);
+        return result;
+    }
+
+    std::u16string result;
+    result.reserve(S.size() + matches.size() * NewPattern.size() -
+                   matches.size() * OldPattern.size());
+    size_t from = 0;
+    for (const size_t at : matches) {
+        result.append(S.substr(from, at - from));
+        result.append(NewPattern);
+        from = at + OldPattern.size();
+    }
+    result.append(S.substr(from));
+    return result;
+}
+
+}  // namespace nfe

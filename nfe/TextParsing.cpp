@@ -1,0 +1,195 @@
+#include "TextParsing.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "TextEncoding.h"
+#include "rtl/Convert.h"
+#include "rtl/Exceptions.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/Text.h"
+
+namespace nfe {
+namespace {
+
+using Entity = std::pair<std::u16string_view, std::u16string_view>;
+
+// Order matters: each row works on the result of the rows before it.
+constexpr std::array<Entity, 33> kDocumentEntities = {{
+    {u"&amp;", u"&"},       {u"&lt;", u"<"},        {u"&gt;", u">"},
+    {u"&quot;", u"\""},     {u"&#39;", u"'"},       {u"&#45;", u"-"},
+    {u"&aacute;", u"á"},    {u"&Aacute;", u"Á"},    {u"&acirc;", u"â"},
+    {u"&Acirc;", u"Â"},     {u"&atilde;", u"ã"},    {u"&Atilde;", u"Ã"},
+    {u"&agrave;", u"à"},    {u"&Agrave;", u"À"},    {u"&eacute;", u"é"},
+    {u"&Eacute;", u"É"},    {u"&ecirc;", u"ê"},     {u"&Ecirc;", u"Ê"},
+    {u"&iacute;", u"í"},    {u"&Iacute;", u"Í"},    {u"&oacute;", u"ó"},
+    {u"&Oacute;", u"Ó"},    {u"&otilde;", u"õ"},    {u"&Otilde;", u"Õ"},
+    {u"&ocirc;", u"ô"},     {u"&Ocirc;", u"Ô"},     {u"&uacute;", u"ú"},
+    {u"&Uacute;", u"Ú"},    {u"&uuml;", u"ü"},      {u"&Uuml;", u"Ü"},
+    {u"&ccedil;", u"ç"},    {u"&Ccedil;", u"Ç"},    {u"&apos;", u"'"},
+}};
+
+constexpr std::array<Entity, 5> kFieldEntities = {{
+    {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"},
+}};
+
+// Encoding: "&" first, so that the entities written later are not encoded again.
+constexpr std::array<Entity, 5> kEncodedCharacters = {{
+    {u"&", u"&amp;"}, {u"<", u"&lt;"}, {u">", u"&gt;"}, {u"\"", u"&quot;"}, {u"'", u"&#39;"},
+}};
+
+template <size_t N>
+void ReplaceEach(std::u16string& text, const std::array<Entity, N>& rows) {
+    for (const auto& [from, to] : rows)
+        if (text.find(from) != std::u16string::npos)
+            text = FastStringReplace(text, from, to, rfReplaceAll);
+}
+
+bool IsBlank(char16_t c) { return c <= u' '; }
+
+std::u16string_view Trimmed(std::u16string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// Removes the first occurrence of marker, if any.
+void RemoveFirst(std::u16string& text, std::u16string_view marker) {
+    const size_t at = text.find(marker);
+    if (at != std::u16string::npos) text.erase(at, marker.size());
+}
+
+// One character per hexadecimal pair of the ANSI code page, until no reference is left.
+void DecodeHexReferences(std::u16string& text) {
+    for (size_t p = text.find(u"&#x"); p != std::u16string::npos; p = text.find(u"&#x")) {
+        const size_t semicolon = text.find(u';', p);
+        const std::u16string reference =
+            text.substr(p, semicolon == std::u16string::npos ? std::u16string::npos
+                                                             : semicolon - p + 1);
+        const std::u16string digits = FastStringReplace(
+            FastStringReplace(reference, u"&#x", u"", rfReplaceAll), u";", u"", rfReplaceAll);
+        std::string bytes;
+        if (!TryHexToAscii(digits, bytes)) bytes = rtl::Utf16ToAnsi(digits);
+        text = FastStringReplace(text, reference, rtl::AnsiToUtf16(bytes), rfReplaceAll);
+    }
+}
+
+}  // namespace
+
+std::u16string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
+    if (!Decode) {
+        std::u16string t = AnsiToNativeString(Texto);
+        ReplaceEach(t, kEncodedCharacters);
+        return t;
+    }
+    std::u16string t = DecodeToString(Texto, IsUTF8);
+    ReplaceEach(t, kDocumentEntities);
+    return IsUTF8 ? AnsiToNativeString(NativeStringToUTF8(t)) : t;
+}
+
+std::u16string ReverterFiltroTextoXML(std::u16string_view aTexto) {
+    std::u16string text(aTexto);
+    if (text.find(u"<![CDATA[") != std::u16string::npos) {
+        RemoveFirst(text, u"<![CDATA[");
+        RemoveFirst(text, u"]]>");
+    } else if (text.find(u'&') != std::u16string::npos) {  // every entity starts with "&"
+        ReplaceEach(text, kFieldEntities);
+        DecodeHexReferences(text);
+    }
+    return std::u16string(Trimmed(text));
+}
+
+std::string HexToAscii(std::u16string_view HexStr) {
+    const std::u16string_view digits = Trimmed(HexStr);
+    std::string result;
+    result.reserve(digits.size() / 2);
+    for (size_t i = 0; i + 1 < digits.size(); i += 2) {
+        const int high = HexDigit(digits[i]), low = HexDigit(digits[i + 1]);
+        if (high < 0 || low < 0)
+            throw rtl::EConvertError("'" + rtl::Utf16ToUtf8(digits.substr(i, 2)) +
+                                     "' is not a valid integer value");
+        result.push_back(static_cast<char>(high * 16 + low));
+    }
+    return result;
+}
+
+bool TryHexToAscii(std::u16string_view HextStr, std::string& Value) {
+    try {
+        Value = HexToAscii(HextStr);
+        return true;
+    } catch (const rtl::EConvertError&) {
+        Value.clear();
+        return false;
+    }
+}
+
+namespace {
+
+// The text StringToFloat hands to the float conversion.
+std::u16string NormalisedNumber(std::u16string_view NumString) {
+    std::u16string s(Trimmed(NumString));
+    const char16_t ds = rtl::FormatSettings.DecimalSeparator;
+    std::replace_if(s.begin(), s.end(), [](char16_t c) { return c == u'.' || c == u','; }, ds);
+    // Only the last separator stays: the others were grouping marks.
+    const size_t last = s.rfind(ds);
+    if (last != std::u16string::npos)
+        s.erase(std::remove_if(s.begin(), s.begin() + last, [ds](char16_t c) { return c == ds; }),
+                s.begin() + last);
+    return s;
+}
+
+}  // namespace
+
+double StringToFloat(std::u16string_view NumString) {
+    return rtl::StrToFloat(NormalisedNumber(NumString));
+}
+
+double StringToFloatDef(std::u16string_view NumString, double DefaultValue) {
+    if (NumString.empty()) return DefaultValue;
+    double value = 0;
+    return rtl::TryStrToFloat(NormalisedNumber(NumString), value) ? value : DefaultValue;
+}
+
+double StringDecimalToFloat(std::u16string_view AValue, short DecimalDigits) {
+    std::u16string s(AValue);
+    const size_t decimals = DecimalDigits > 0 ? static_cast<size_t>(DecimalDigits) : 0;
+    if (s.size() < decimals) s.insert(0, decimals - s.size(), u'0');
+    s.insert(s.size() - decimals, 1, rtl::FormatSettings.DecimalSeparator);
+    return rtl::StrToFloat(s);
+}
+
+std::u16string OnlyNumber(std::u16string_view AValue) {
+    std::u16string digits;
+    for (const char16_t c : AValue)
+        if (CharIsNum(c)) digits.push_back(c);
+    return digits;
+}
+
+bool CharIsNum(char16_t C) { return C >= u'0' && C <= u'9'; }
+
+int CountStr(std::u16string_view AString, std::u16string_view SubStr) {
+    if (SubStr.empty()) return 0;
+    int count = 0;
+    for (size_t at = AString.find(SubStr); at != std::u16string_view::npos;
+         at = AString.find(SubStr, at + 1))
+        ++count;
+    return count;
+}
+
+int RetornarPosEx(std::u16string_view SubStr, std::u16string_view S, int Offset) {
+    if (SubStr.empty() || Offset < 1) return 0;
+    const size_t at = S.find(SubStr, static_cast<size_t>(Offset - 1));
+    return at == std::u16string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+bool EstaVazio(std::u16string_view AValue) { return AValue.empty(); }
+
+}  // namespace nfe

@@ -1,0 +1,342 @@
+#include "nfeLeitor.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "TextEncoding.h"
+#include "TextParsing.h"
+#include "rtl/Convert.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Text.h"
+#include "rtl/TextCase.h"
+
+namespace nfe {
+namespace {
+
+constexpr int kLevels = 11;
+constexpr size_t npos = std::u16string_view::npos;
+
+std::u16string_view Trimmed(std::u16string_view s) {
+    while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
+    return s;
+}
+
+std::u16string_view TrimmedRight(std::u16string_view s) {
+    while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
+    return s;
+}
+
+std::u16string Concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = u"") {
+    std::u16string s;
+    s.reserve(a.size() + b.size() + c.size());
+    return s.append(a).append(b).append(c);
+}
+
+// The first of two searches that finds something.
+size_t FindEither(std::u16string_view text, std::u16string_view first, std::u16string_view second) {
+    const size_t at = text.find(first);
+    return at != npos ? at : text.find(second);
+}
+
+// Copy(text, start, count) with 0-based start: never reads past the end.
+std::u16string_view Cut(std::u16string_view text, size_t start, size_t count) {
+    return start >= text.size() ? std::u16string_view() : text.substr(start, count);
+}
+
+// A component of a date or time layout (1-based position, 2 or 4 characters), converted by
+// the strict integer conversion.
+int Component(std::u16string_view content, size_t position, size_t length) {
+    return rtl::StrToInt(Cut(content, position - 1, length));
+}
+
+int OptionalComponent(std::u16string_view content, size_t position) {
+    int value = 0;
+    return rtl::TryStrToInt(Cut(content, position - 1, 2), value) ? value : 0;
+}
+
+struct DateLayout {
+    size_t year, month, day;
+};
+struct TimeLayout {
+    size_t hour, minute, second;
+};
+
+// Components are converted day, month, year, then second, minute, hour.
+rtl::TDateTime ReadDate(std::u16string_view content, DateLayout at) {
+    const int day = Component(content, at.day, 2);
+    const int month = Component(content, at.month, 2);
+    const int year = Component(content, at.year, 4);
+    return rtl::EncodeDate(year, month, day);
+}
+
+rtl::TDateTime ReadTime(std::u16string_view content, TimeLayout at, bool secondOptional) {
+    const int second = secondOptional ? OptionalComponent(content, at.second)
+                                      : Component(content, at.second, 2);
+    const int minute = Component(content, at.minute, 2);
+    const int hour = Component(content, at.hour, 2);
+    return rtl::EncodeTime(hour, minute, second, 0);
+}
+
+rtl::TDateTime ReadDatHor(std::u16string_view content) {
+    if (content.find(u'/') == npos)  // YYYY-MM-DDThh:mm:ss
+        return ReadDate(content, {1, 6, 9}) + ReadTime(content, {12, 15, 18}, true);
+    if (content.size() >= 11 && (content[10] == u'T' || content[10] == u' '))
+        return ReadDate(content, {7, 4, 1}) + ReadTime(content, {12, 15, 18}, true);
+    return ReadDate(content, {7, 4, 1}) + ReadTime(content, {11, 14, 17}, true);
+}
+
+int ImpliedDecimals(TTipoCampo tipo) {
+    switch (tipo) {
+        case tcDe2: return 2;
+        case tcDe3: return 3;
+        case tcDe4: return 4;
+        case tcDe5: return 5;
+        case tcDe6: return 6;
+        case tcDe7: return 7;
+        case tcDe8: return 8;
+        default: return 10;
+    }
+}
+
+}  // namespace
+
+TLeitor::TLeitor() : levels_(kLevels) {}
+
+void TLeitor::SetGrupo(std::u16string value) {
+    grupo_ = std::move(value);
+    upperValid_ = false;
+}
+
+const std::u16string& TLeitor::UpperGrupo() {
+    if (!upperValid_) {
+        upperGrupo_ = rtl::UpperCase(grupo_);
+        upperValid_ = true;
+    }
+    return upperGrupo_;
+}
+
+const std::u16string& TLeitor::Level(int index) const {
+    if (index < 0 || index >= kLevels) throw rtl::EListError(index);
+    return index == 0 ? arquivo_ : levels_[index];
+}
+
+std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
+                                std::u16string_view TagFim, int item) {
+    const std::u16string_view ti = Trimmed(TagInicio);
+    const std::u16string_view tf = Trimmed(TagFim).empty() ? ti : Trimmed(TagFim);
+    const size_t l = tf.size();
+    const std::u16string closing = Concat(u"</", tf, u">");
+    const std::u16string closingColon = Concat(u"</", tf, u":");
+
+    std::u16string_view t = Level(nivel - 1);
+    SetGrupo(u"");
+
+    // Occurrences are counted by closing tags.
+    for (int skipped = 1; skipped < item; ++skipped) {
+        const size_t e = t.find(closing);
+        t = e != npos ? t.substr(e + l + 3) : Cut(t, l + 2, npos);
+    }
+    // Only a start tag before the first closing tag counts: keep through that tag and one more.
+    const size_t end = FindEither(t, closing, closingColon);
+    t = t.substr(0, end != npos ? end + l + 4 : l + 3);
+
+    size_t s = t.find(Concat(u"<", ti, u">"));
+    if (s == npos) s = t.find(Concat(u"<", ti, u" "));
+    if (s == npos) s = t.find(Concat(u"<", ti, u":"));
+    if (s == npos) return {};
+    t = t.substr(s);
+
+    const size_t e = FindEither(t, closing, closingColon);
+    std::u16string result(TrimmedRight(t.substr(0, e != npos ? e + l + 3 : l + 2)));
+    if (nivel < 0 || nivel >= kLevels) throw rtl::EListError(nivel);
+    levels_[nivel] = result;
+    SetGrupo(result);
+    return result;
+}
+
+rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
+                             std::u16string_view TAGparada) {
+    const std::u16string tag = rtl::UpperCase(Trimmed(TAG));
+    const std::u16string_view stop = Trimmed(TAGparada);
+    const std::u16string& g = UpperGrupo();
+    const std::u16string closing = Concat(u"</", tag, u">");
+
+    // 1-based positions, 0 meaning absent.
+    const auto position = [&g](std::u16string_view what) -> size_t {
+        const size_t at = g.find(what);
+        return at == npos ? 0 : at + 1;
+    };
+    const size_t i = position(Concat(u"<", tag, u">"));
+    size_t f;
+    if (!stop.empty()) {
+        f = position(Concat(u"<", rtl::UpperCase(stop), u">"));
+        if (f == 0) f = i;
+    } else {
+        f = position(closing);
+    }
+
+    std::u16string content;
+    if (f >= i) {
+        // Right after the start tag, or after the last ">" before f for a tag with attributes.
+        const size_t start =
+            i > 0 ? i + tag.size() + 2 : PosLast(u">", std::u16string_view(g).substr(0, f ? f - 1 : 0)) + 1;
+        const size_t end = position(closing);
+        if (end > start) content = Trimmed(std::u16string_view(grupo_).substr(start - 1, end - start));
+    }
+
+    switch (Tipo) {
+        case tcStr: return ReverterFiltroTextoXML(content);
+        case tcEsp: return content;
+        case tcInt:
+        case tcInt64: {
+            if (content.empty()) return int32_t{0};
+            // Too many digits for the type, or none, give 0.
+            const std::u16string digits(Trimmed(OnlyNumber(content)));
+            if (Tipo == tcInt) {
+                int value = 0;
+                return int32_t{rtl::TryStrToInt(digits, value) ? value : 0};
+            }
+            int64_t value = 0;
+            return rtl::TryStrToInt64(digits, value) ? value : int64_t{0};
+        }
+        case tcDe2:
+        case tcDe3:
+        case tcDe4:
+        case tcDe5:
+        case tcDe6:
+        case tcDe7:
+        case tcDe8:
+        case tcDe10:
+            if (FloatIsIntString)
+                return StringDecimalToFloat(content, static_cast<short>(ImpliedDecimals(Tipo)));
+            return StringToFloatDef(content, 0);
+        case tcBoolStr:
+        case tcStrOrig:
+        case tcNumStr:
+        case tcDe1:
+            throw rtl::Exception("Tag <" + rtl::Utf16ToUtf8(tag) + "> com conteúdo inválido. " +
+                                 rtl::Utf16ToUtf8(content));
+        default: break;
+    }
+
+    // The date and time types.
+    if (content.empty()) return int32_t{0};
+    switch (Tipo) {
+        case tcDat: return rtl::Variant::FromDateTime(ReadDate(content, {1, 6, 9}));
+        case tcDatCFe: return rtl::Variant::FromDateTime(ReadDate(content, {1, 5, 7}));
+        case tcDatVcto: return rtl::Variant::FromDateTime(ReadDate(content, {7, 4, 1}));
+        case tcDatBol: return rtl::Variant::FromDateTime(ReadDate(content, {5, 3, 1}));
+        case tcHor: return rtl::Variant::FromDateTime(ReadTime(content, {1, 4, 7}, false));
+        case tcHorCFe: return rtl::Variant::FromDateTime(ReadTime(content, {1, 3, 5}, false));
+        case tcDatHor: return ReadDatHor(content);
+        case tcDatHorCFe:
+            return ReadDate(content, {1, 5, 7}) + ReadTime(content, {9, 11, 13}, false);
+        default: return content;  // every read type is handled above
+    }
+}
+
+std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada) {
+    std::u16string value = rCampo(tcStr, u"CNPJ", TAGparada).AsString();
+    if (Trimmed(value).empty()) value = rCampo(tcStr, u"CPF", TAGparada).AsString();
+    return value;
+}
+
+rtl::Variant TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view Tag) {
+    const std::u16string_view name = Trimmed(Atributo);
+    if (name.empty()) return u"";
+    const std::u16string_view tag = Trimmed(Tag);
+    const std::u16string_view g = grupo_;
+
+    const size_t t = tag.empty() ? npos : g.find(tag);
+    const std::u16string withEquals = Concat(name, u"=");
+    const std::u16string withSpace = Concat(name, u" ");
+    const auto attributeAt = [&](size_t from) {
+        if (name.back() == u'=') return g.find(name, from);
+        const size_t at = g.find(withEquals, from);
+        return at != npos ? at : g.find(withSpace, from);
+    };
+    size_t a = attributeAt(0);
+    if (t != npos && (a == npos || a < t)) a = attributeAt(t);
+    if (a == npos) return u"";
+
+    std::u16string_view r = Trimmed(Cut(g, a + name.size(), npos));
+    const size_t dq = r.find(u'"'), ap = r.find(u'\'');
+    if (dq == npos && ap == npos) return u"";
+    const char16_t quote = ap != npos && (dq == npos || ap < dq) ? u'\'' : u'"';
+    r = Trimmed(r.substr(r.find(quote) + 1));
+    const size_t e = r.find(quote);
+    if (e == npos || e == 0) return u"";
+    return ReverterFiltroTextoXML(r.substr(0, e));
+}
+
+int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S) {
+    if (SubStr.empty()) return 0;
+    const size_t at = S.rfind(SubStr);  // overlapping occurrences count
+    return at == npos ? 0 : static_cast<int>(at) + 1;
+}
+
+void TLeitor::GroupStore() { saved_.push_back(grupo_); }
+
+void TLeitor::GroupRestore(bool ARemoveLast) {
+    if (saved_.empty()) {
+        SetGrupo(arquivo_);
+        return;
+    }
+    SetGrupo(saved_.back());
+    if (ARemoveLast) saved_.pop_back();
+}
+
+namespace {
+
+// The text of a file's bytes: a byte-order mark decides, otherwise the ANSI code page.
+std::u16string DecodeFileText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return rtl::Utf8ToUtf16(bytes.substr(3));
+    const bool little = bytes.starts_with("\xFF\xFE"), big = bytes.starts_with("\xFE\xFF");
+    if (!little && !big) return rtl::AnsiToUtf16(bytes);
+    std::u16string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
+        text.push_back(static_cast<char16_t>(hi << 8 | lo));
+    }
+    return text;
+}
+
+// Lines end at CR LF, LF or CR; each line is written back with CR LF.
+std::u16string JoinedLines(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size() + 2);
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = text.find_first_of(u"\r\n", i);
+        out.append(text.substr(i, end - i)).append(u"\r\n");
+        if (end == npos) break;
+        i = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool TLeitor::CarregarArquivo(const std::u16string& CaminhoArquivo) {
+    const std::string path = rtl::Utf16ToUtf8(CaminhoArquivo);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    SetArquivo(JoinedLines(DecodeFileText(bytes)));
+    return true;
+}
+
+bool TLeitor::CarregarArquivo(std::istream& Stream) {
+    const std::string bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    SetArquivo(rtl::AnsiToUtf16(bytes));
+    return true;
+}
+
+}  // namespace nfe
