@@ -1,6 +1,6 @@
 #pragma once
 // The reader's item step: fills the document's items from the det elements of its text.
-#include "nfeConversaoNFe.h"
+#include "nfeConversao.h"
 #include "nfeNFeDet.h"
 
 namespace nfe {
