@@ -32,6 +32,8 @@ enum TCSOSNIcms : std::uint8_t {
     csosn900
 };
 
+// The tables list cstVazio first: an unknown code reads as cstVazio, while a field never set
+// holds cst00. The values from cst01 on stand in no table.
 enum TCSTIcms : std::uint8_t {
     cst00,
     cst10,
