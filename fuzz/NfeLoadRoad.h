@@ -1,0 +1,21 @@
+#pragma once
+// One arbitrary input through the loading of NF-e documents, as the fuzzer and the regression
+// test run it.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// An input that ended in neither documents nor an error the loading may raise.
+class UnexpectedOutcome : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// Loads the bytes as the file at ArquivoTemporario (written here) and as a text decoded from
+// UTF-8, each into a component of its own. Any outcome other than documents or a reading
+// error raises UnexpectedOutcome (or lets the unexpected exception through).
+void CarregarEntrada(std::string_view bytes, const std::string& ArquivoTemporario);
+
+}  // namespace fuzz

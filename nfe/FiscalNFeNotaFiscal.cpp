@@ -1,0 +1,46 @@
+#include "FiscalNFeNotaFiscal.h"
+
+#include "TextEncoding.h"
+#include "TextParsing.h"
+#include "rtl/Text.h"
+
+namespace nfe {
+
+namespace {
+
+// The default namespace of the NF-e elements; the tag reader looks for bare tag names.
+constexpr std::u16string_view AtributoNamespaceNFe =
+    u" xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+
+}  // namespace
+
+NotaFiscal::NotaFiscal() {
+    FNFe.Ide.tpNF = tnSaida;
+    FNFe.Ide.indPag = ipVista;
+    FNFe.Ide.verProc = u"FiscalNFe";
+    FNFe.Emit.EnderEmit.xPais = u"BRASIL";
+    FNFe.Emit.EnderEmit.cPais = 1058;
+    FNFe.Emit.EnderEmit.nro = u"SEM NUMERO";
+    FNFe.Dest.EnderDest.xPais = u"BRASIL";
+    FNFe.Dest.EnderDest.cPais = 1058;
+}
+
+bool NotaFiscal::LerXML(const std::u16string& AXML) {
+    SetXMLOriginal(AXML);
+    const bool utf8 = XmlEhUTF8(AXML);
+    std::u16string texto = ParseText(rtl::Utf16ToAnsi(AXML), true, utf8);
+    texto = FastStringReplace(texto, AtributoNamespaceNFe, u"", rfReplaceAll);
+    FNFeR.Leitor.SetArquivo(std::move(texto));
+    FNFeR.LerXml();
+    return true;
+}
+
+void NotaFiscal::SetXMLOriginal(const std::u16string& AValue) {
+    FXMLOriginal = ConverteXMLtoUTF8(AValue);
+    if (XmlEstaAssinado(FXMLOriginal))
+        FXMLAssinado = FXMLOriginal;
+    else
+        FXMLAssinado.clear();
+}
+
+}  // namespace nfe

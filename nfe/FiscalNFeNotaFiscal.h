@@ -1,0 +1,47 @@
+#pragma once
+// One loaded NF-e document of the collection: the document, the reader that fills it and the
+// text it was read from.
+#include <string>
+
+#include "nfeNFe.h"
+#include "nfeNFeR.h"
+
+namespace nfe {
+
+class NotaFiscal {
+  public:
+    // A new document carries the presets that a reading overwrites when its group is present.
+    NotaFiscal();
+    NotaFiscal(const NotaFiscal&) = delete;
+    NotaFiscal& operator=(const NotaFiscal&) = delete;
+
+    TNFe& NFe() { return FNFe; }
+    const TNFe& NFe() const { return FNFe; }
+
+    // Reads the text of one document into NFe; true, or the reader's error.
+    bool LerXML(const std::u16string& AXML);
+
+    const std::u16string& XML() const { return FXMLOriginal; }
+    void SetXML(const std::u16string& AValue) { LerXML(AValue); }
+
+    // The document as UTF-8 carried one character per byte behind a UTF-8 declaration.
+    const std::u16string& XMLOriginal() const { return FXMLOriginal; }
+    void SetXMLOriginal(const std::u16string& AValue);
+    // XMLOriginal when the document is signed, else empty.
+    const std::u16string& XMLAssinado() const { return FXMLAssinado; }
+
+    std::u16string Alertas;
+    std::u16string ErroValidacao;
+    std::u16string ErroValidacaoCompleto;
+    std::u16string ErroRegrasdeNegocios;
+    // The file the document was loaded from; empty for a text or a stream.
+    std::u16string NomeArq;
+
+  private:
+    TNFe FNFe;
+    TNFeR FNFeR{FNFe};
+    std::u16string FXMLAssinado;
+    std::u16string FXMLOriginal;
+};
+
+}  // namespace nfe

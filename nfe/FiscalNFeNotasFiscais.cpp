@@ -1,0 +1,158 @@
+#include "FiscalNFeNotasFiscais.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <iterator>
+#include <string_view>
+
+#include "FiscalNFeExceptions.h"
+#include "TextEncoding.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Text.h"
+
+namespace nfe {
+
+namespace {
+
+// Every byte of the file, from the first.
+std::string LerBytesDoArquivo(const std::u16string& CaminhoArquivo) {
+    const std::string caminho = rtl::Utf16ToUtf8(CaminhoArquivo);
+    const auto falha = [&](int erro) {
+        return rtl::EFOpenError("Cannot open file \"" + caminho + "\". " + std::strerror(erro));
+    };
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(caminho.c_str(), "rb"),
+                                                            &std::fclose);
+    if (!arquivo) throw falha(errno);
+    std::string bytes;
+    char bloco[65536];
+    size_t lidos;
+    while ((lidos = std::fread(bloco, 1, sizeof bloco, arquivo.get())) > 0)
+        bytes.append(bloco, lidos);
+    if (std::ferror(arquivo.get())) throw falha(errno);
+    return bytes;
+}
+
+// Well-formed UTF-8: no stray continuation byte, overlong form, surrogate or code point
+// beyond U+10FFFF.
+bool EhUTF8Valido(std::string_view bytes) {
+    size_t i = 0;
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    while (i < bytes.size()) {
+        const unsigned char b = byte(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned char menor = 0x80, maior = 0xBF;  // range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0) menor = 0xA0;
+            if (b == 0xED) maior = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0) menor = 0x90;
+            if (b == 0xF4) maior = 0x8F;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i < len) return false;
+        if (byte(i + 1) < menor || byte(i + 1) > maior) return false;
+        for (size_t k = 2; k < len; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+// The text with a UTF-8 declaration decoded, narrowed to the ANSI code page.
+std::string TextoNarrowNativo(const std::u16string& Texto) {
+    return rtl::Utf16ToAnsi(ConverteXMLtoNativeString(Texto));
+}
+
+}  // namespace
+
+TNotasFiscais::TNotasFiscais(TFiscalNFe* AOwner) : FFiscalNFe(AOwner) {
+    if (!AOwner) throw EFiscalNFeException("AOwner deve ser do tipo TFiscalNFe");
+}
+
+NotaFiscal& TNotasFiscais::Add() {
+    FItems.push_back(std::make_unique<NotaFiscal>());
+    return *FItems.back();
+}
+
+NotaFiscal& TNotasFiscais::Insert(int Index) {
+    if (Index < 0 || Index > Count()) throw rtl::EListError(Index);
+    return **FItems.insert(FItems.begin() + Index, std::make_unique<NotaFiscal>());
+}
+
+NotaFiscal& TNotasFiscais::Items(int Index) const {
+    if (Index < 0 || Index >= Count()) throw rtl::EArgumentOutOfRangeException();
+    return *FItems[Index];
+}
+
+void TNotasFiscais::SetItems(int Index, const NotaFiscal* Value) {
+    Items(Index);
+    throw rtl::EConvertError(std::string("Cannot assign a ") + (Value ? "NotaFiscal" : "nil") +
+                             " to a NotaFiscal");
+}
+
+bool TNotasFiscais::LoadFromFile(const std::u16string& CaminhoArquivo) {
+    std::string r;
+    {
+        const std::string bytes = LerBytesDoArquivo(CaminhoArquivo);
+        std::u16string texto = rtl::AnsiToUtf16(bytes);
+        // Only bytes that are UTF-8 may be taken for UTF-8: any other undeclared file is
+        // read in the ANSI code page, so that its accented letters survive.
+        if (EhUTF8Valido(bytes))
+            texto = InserirDeclaracaoXMLSeNecessario(texto, CUTF8DeclaracaoXML);
+        r = TextoNarrowNativo(texto);
+    }
+    const int k = Count();
+    const bool result = CarregarDocumentos(std::move(r));
+    if (result)
+        for (int i = k; i < Count(); ++i) FItems[i]->NomeArq = CaminhoArquivo;
+    return result;
+}
+
+bool TNotasFiscais::LoadFromStream(std::istream& AStream) {
+    AStream.clear();
+    AStream.seekg(0);
+    const std::string bytes{std::istreambuf_iterator<char>(AStream),
+                            std::istreambuf_iterator<char>()};
+    return CarregarDocumentos(TextoNarrowNativo(rtl::AnsiToUtf16(bytes)));
+}
+
+bool TNotasFiscais::LoadFromString(const std::u16string& AXMLString) {
+    return CarregarDocumentos(TextoNarrowNativo(AXMLString));
+}
+
+bool TNotasFiscais::CarregarDocumentos(std::string R) {
+    constexpr std::string_view FimNFe = "</NFe>", FimNfeProc = "</nfeProc>",
+                               FimProcNFe = "</procNFe>";
+    size_t inicio = 0;
+    // The first occurrence of a tag at or after inicio; searched again only when inicio has
+    // passed it, so that a text of many documents is scanned once.
+    const auto proxima = [&](std::string_view tag, size_t& pos) {
+        if (pos != std::string::npos && pos < inicio) pos = R.find(tag, inicio);
+        return pos;
+    };
+    size_t posNFe = R.find(FimNFe), posNfeProc = R.find(FimNfeProc),
+           posProcNFe = R.find(FimProcNFe);
+    while (proxima(FimNFe, posNFe) != std::string::npos) {
+        size_t fim = proxima(FimNfeProc, posNfeProc);
+        if (fim == std::string::npos) fim = proxima(FimProcNFe, posProcNFe);
+        fim = fim != std::string::npos ? fim + FimNfeProc.size() : posNFe + FimNFe.size();
+        const std::string_view peca(R.data() + inicio, fim - inicio);
+        inicio = fim;
+        while (inicio < R.size() && static_cast<unsigned char>(R[inicio]) <= 32) ++inicio;
+        Add().LerXML(rtl::AnsiToUtf16(peca));
+    }
+    return Count() > 0;
+}
+
+}  // namespace nfe
