@@ -24,7 +24,7 @@ struct TInfNFe {
 };
 
 class TNFe {
-public:
+  public:
     TNFe();
 
     // Writing autXML, Det or pag (doc.pag = other) copies the given collection into the

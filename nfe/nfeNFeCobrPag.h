@@ -55,7 +55,7 @@ struct TpagCollectionItem : TFiscalObject {
 
 // The one collection with a field of its own: the change given (vTroco).
 class TpagCollection : public TFiscalCollection<TpagCollectionItem> {
-public:
+  public:
     rtl::Currency vTroco;
 
     void Assign(const TpagCollection& Source) {

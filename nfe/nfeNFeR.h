@@ -6,7 +6,7 @@
 namespace nfe {
 
 class TNFeR {
-public:
+  public:
     // The document to fill stays with its owner.
     explicit TNFeR(TNFe& AOwner) : NFe(AOwner) {}
 

@@ -1,0 +1,68 @@
+#pragma once
+// Small helpers of the reading steps: one tag of the group selected last, stored into a field
+// of the model's types.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "nfeLeitor.h"
+#include "rtl/Currency.h"
+#include "rtl/DateTime.h"
+
+namespace nfe {
+
+inline std::u16string LerTexto(TLeitor& Leitor, std::u16string_view Tag, TTipoCampo Tipo = tcStr) {
+    return Leitor.rCampo(Tipo, Tag).AsString();
+}
+
+inline int LerInteiro(TLeitor& Leitor, std::u16string_view Tag) {
+    return Leitor.rCampo(tcInt, Tag).AsInteger();
+}
+
+inline rtl::Currency LerValor(TLeitor& Leitor, std::u16string_view Tag, TTipoCampo Tipo = tcDe2) {
+    return Leitor.rCampo(Tipo, Tag).AsCurrency();
+}
+
+inline double LerDouble(TLeitor& Leitor, std::u16string_view Tag, TTipoCampo Tipo) {
+    return Leitor.rCampo(Tipo, Tag).AsDouble();
+}
+
+inline rtl::TDateTime LerData(TLeitor& Leitor, std::u16string_view Tag, TTipoCampo Tipo = tcDat) {
+    return Leitor.rCampo(Tipo, Tag).AsDateTime();
+}
+
+// A coded tag through its code-to-value conversion; the found flag is of no use here (a code
+// outside the table gives the table's first value).
+template <class Enum>
+Enum LerCodigo(TLeitor& Leitor, std::u16string_view Tag,
+               Enum (*Conversao)(bool&, std::u16string_view)) {
+    bool ok = false;
+    return Conversao(ok, LerTexto(Leitor, Tag));
+}
+
+// Runs of fields of one type, each read from the tag of its own name.
+template <class Group>
+using CamposTexto = std::initializer_list<std::pair<std::u16string_view, std::u16string Group::*>>;
+template <class Group>
+using CamposValor = std::initializer_list<std::pair<std::u16string_view, rtl::Currency Group::*>>;
+
+template <class Group>
+void LerTextos(TLeitor& Leitor, Group& Destino, CamposTexto<Group> Campos) {
+    for (const auto& [tag, campo] : Campos) Destino.*campo = LerTexto(Leitor, tag);
+}
+
+template <class Group>
+void LerValores(TLeitor& Leitor, Group& Destino, CamposValor<Group> Campos) {
+    for (const auto& [tag, campo] : Campos) Destino.*campo = LerValor(Leitor, tag);
+}
+
+// Repeated groups: occurrence 1, 2, 3 ... at one level until the first absent one.
+template <class Collection, class ReadItem>
+void LerRepetido(TLeitor& Leitor, int Nivel, std::u16string_view Tag, Collection& Destino,
+                 ReadItem LerItem) {
+    Destino.Clear();
+    for (int k = 1; !Leitor.rExtrai(Nivel, Tag, u"", k).empty(); ++k) LerItem(Destino.New());
+}
+
+}  // namespace nfe
