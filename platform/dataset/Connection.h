@@ -5,14 +5,14 @@
 // committed at once; StartTransaction groups statements until Commit or Rollback. A lock held
 // by another connection is waited for at most LockTimeoutSeconds, then the statement fails.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dataset/Value.h"
+#include "firebird/Value.h"
 
 namespace fb {
-class ClientLibrary;
 class Attachment;
 class Transaction;
 class Statement;
@@ -20,16 +20,10 @@ class Statement;
 
 namespace dataset {
 
-// A statement's result: its columns and every row, as the dataset layer stores them.
-struct ColumnInfo {
-    std::string name;
-    FieldType type = FieldType::Unknown;
-    int size = 0;  // characters, for String
-    bool required = false;
-};
+// A statement's result: its columns and every row.
 struct ResultSet {
-    std::vector<ColumnInfo> columns;
-    std::vector<std::vector<Value>> rows;
+    std::vector<fb::Column> columns;
+    std::vector<fb::Row> rows;
 };
 
 class Connection {
@@ -68,21 +62,21 @@ public:
     bool InTransaction() const;
 
     // Runs one statement with positional ("?") parameters, connecting first when needed.
-    // A select returns every row; other statements return no columns.
-    ResultSet Execute(const std::string& sql, const std::vector<Value>& params);
+    // A select returns every row; other statements return no columns. Prepared statements are
+    // kept for reuse until the connection is closed.
+    ResultSet Execute(const std::string& sql, const std::vector<fb::Value>& params);
 
     // Called with true before a statement runs and with false after it (a wait cursor).
     std::function<void(bool busy)> OnBusy;
 
 private:
-    fb::Statement& Prepared(const std::string& sql);
+    fb::Statement& Prepared(fb::Transaction& transaction, const std::string& sql);
 
     std::string hostName_, database_, user_, password_, libraryLocation_;
     int port_ = 0;
     std::unique_ptr<fb::Attachment> attachment_;
     std::unique_ptr<fb::Transaction> transaction_;  // the explicit one
-    struct StatementCache;
-    std::unique_ptr<StatementCache> statements_;
+    std::map<std::string, std::unique_ptr<fb::Statement>> statements_;
 };
 
 }  // namespace dataset

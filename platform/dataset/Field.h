@@ -59,6 +59,8 @@ public:
     void Clear();
 
 private:
+    void SetTyped(FieldType source, const Value& value);
+
     Query* dataset_;
     int index_;
     FieldDef def_;

@@ -12,6 +12,7 @@
 #include "dataset/Param.h"
 #include "dataset/SqlLines.h"
 #include "dataset/Value.h"
+#include "firebird/Value.h"
 
 namespace dataset {
 
@@ -105,7 +106,18 @@ public:
     void RemoveDataSource(DataSource* source);
 
 private:
-    class Impl;
+    void SqlChanged();
+    void CheckActive() const;
+    void CheckInactive() const;
+    void CheckCanModify() const;
+    // A pending edit or append is posted when something changed, cancelled otherwise.
+    void CheckBrowseMode();
+    void BindFields(const std::vector<fb::Column>& columns, std::vector<int>& columnOfField);
+    std::vector<fb::Value> ParamValues(const std::vector<std::string>& names) const;
+    void RunUpdate(const SqlLines& statement, const char* kind);
+    void Scrolled();
+    void Notify(void (DataSource::*event)());
+
     std::string name_;
     Connection* connection_;
     SqlLines sql_;
@@ -114,9 +126,11 @@ private:
     bool persistentFields_ = false;
     UpdateSQL* updateObject_ = nullptr;
     DataSetState state_ = DataSetState::Inactive;
-    std::vector<std::vector<Value>> rows_;
-    std::vector<Value> buffer_;  // the row being edited or appended
+    std::vector<std::vector<Value>> rows_;  // as read or as last posted
+    std::vector<Value> buffer_;             // the row being edited or appended
+    bool modified_ = false;
     int current_ = -1;
+    int beforeAppend_ = -1;
     bool eof_ = true, bof_ = true;
     std::vector<DataSource*> sources_;
 };

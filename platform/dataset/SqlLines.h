@@ -3,6 +3,7 @@
 // calls the owner's change handler, so a query closes and re-reads its parameters.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dataset {
@@ -19,7 +20,7 @@ public:
     void Set(int i, std::string line);
     void Add(std::string line);
     void Clear();
-    // All lines joined with "\n"; SetText splits on line ends and replaces every line.
+    // Every line followed by "\n"; SetText splits on line ends and replaces every line.
     std::string Text() const;
     void SetText(std::string_view text);
     const std::vector<std::string>& Lines() const { return lines_; }

@@ -1,0 +1,80 @@
+#include "firebird/Statement.h"
+
+#include "firebird/Messages.h"
+
+namespace fb {
+
+using Firebird::IMessageMetadata;
+using Firebird::IResultSet;
+using Firebird::IStatement;
+using Firebird::ThrowStatusWrapper;
+
+Statement::Statement(Transaction& transaction, const std::string& sql)
+    : attachment_(&transaction.GetAttachment()) {
+    ClientLibrary& library = Library();
+    handle_ = library.Call([&](ThrowStatusWrapper* status) {
+        return attachment_->Handle()->prepare(status, transaction.Handle(), 0, sql.c_str(), 3,
+                                              IStatement::PREPARE_PREFETCH_METADATA);
+    });
+    try {
+        library.Call([&](ThrowStatusWrapper* status) {
+            hasCursor_ = (handle_->getFlags(status) & IStatement::FLAG_HAS_CURSOR) != 0;
+            input_ = Ref<IMessageMetadata>(handle_->getInputMetadata(status));
+            paramCount_ = static_cast<int>(input_->getCount(status));
+            Ref<IMessageMetadata> described(handle_->getOutputMetadata(status));
+            auto format = messages::CoerceOutput(library, described.get());
+            output_ = std::move(format.metadata);
+            columns_ = std::move(format.columns);
+        });
+    } catch (...) {
+        library.EndQuietly(handle_, [](IStatement* s, auto* status) { s->free(status); });
+        throw;
+    }
+}
+
+Statement::~Statement() {
+    Library().EndQuietly(handle_, [](IStatement* s, auto* status) { s->free(status); });
+}
+
+std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<Value>& params) {
+    ClientLibrary& library = Library();
+    auto input = messages::EncodeInput(transaction, input_.get(), params);
+    std::vector<Row> rows;
+    std::vector<unsigned char> buffer;
+    library.Call([&](ThrowStatusWrapper* status) {
+        buffer.resize(output_->getMessageLength(status));
+    });
+
+    if (!hasCursor_) {
+        bool hasOutput = !columns_.empty();
+        library.Call([&](ThrowStatusWrapper* status) {
+            handle_->execute(status, transaction.Handle(), input.metadata.get(),
+                             input.buffer.data(), hasOutput ? output_.get() : nullptr,
+                             hasOutput ? buffer.data() : nullptr);
+        });
+        if (hasOutput)
+            rows.push_back(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+        return rows;
+    }
+
+    IResultSet* cursor = library.Call([&](ThrowStatusWrapper* status) {
+        return handle_->openCursor(status, transaction.Handle(), input.metadata.get(),
+                                   input.buffer.data(), output_.get(), 0);
+    });
+    try {
+        for (;;) {
+            int result = library.Call([&](ThrowStatusWrapper* status) {
+                return cursor->fetchNext(status, buffer.data());
+            });
+            if (result != Firebird::IStatus::RESULT_OK) break;
+            rows.push_back(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+        }
+        library.Call([&](ThrowStatusWrapper* status) { cursor->close(status); });
+    } catch (...) {
+        library.EndQuietly(cursor, [](IResultSet* r, auto* status) { r->close(status); });
+        throw;
+    }
+    return rows;
+}
+
+}  // namespace fb

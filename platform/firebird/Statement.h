@@ -1,0 +1,38 @@
+#pragma once
+// A prepared statement with positional ("?") input parameters. It can be executed many times,
+// in any transaction of its attachment; a statement with a cursor returns all its rows.
+#include <string>
+#include <vector>
+
+#include "firebird/Ref.h"
+#include "firebird/Transaction.h"
+#include "firebird/Value.h"
+
+namespace fb {
+
+class Statement {
+public:
+    Statement(Transaction& transaction, const std::string& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int ParamCount() const { return paramCount_; }
+    const std::vector<Column>& Columns() const { return columns_; }
+
+    // params: one value per "?"; each is converted by the engine to the parameter's type.
+    std::vector<Row> Execute(Transaction& transaction, const std::vector<Value>& params);
+
+private:
+    ClientLibrary& Library() const { return attachment_->Library(); }
+
+    Attachment* attachment_;
+    Firebird::IStatement* handle_ = nullptr;
+    Ref<Firebird::IMessageMetadata> input_;   // as described
+    Ref<Firebird::IMessageMetadata> output_;  // as the client reads it
+    std::vector<Column> columns_;
+    int paramCount_ = 0;
+    bool hasCursor_ = false;
+};
+
+}  // namespace fb
