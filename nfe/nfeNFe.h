@@ -27,8 +27,8 @@ class TNFe {
   public:
     TNFe();
 
-    // Writing autXML, Det or pag (doc.pag = other) copies the given collection into the
-    // document's own collection.
+    // The parts in the order the document creates them. Writing autXML, Det or pag
+    // (doc.pag = other) copies the given collection into the document's own collection.
     TInfNFe infNFe;
     TIde Ide;
     TEmit Emit;
@@ -36,20 +36,20 @@ class TNFe {
     TDest Dest;
     TRetirada Retirada;
     TEntrega Entrega;
+    TautXMLCollection autXML;
     TDetCollection Det;
     TTotal Total;
-    TTransp Transp;
     TCobr Cobr;
     TpagCollection pag;
+    TTransp Transp;
     TinfIntermed infIntermed;
     TInfAdic InfAdic;
     TExporta exporta;
     TCompra compra;
     TCana cana;
+    TinfNFeSupl infNFeSupl;
     TSignature signature;
     TProcNFe procNFe;
-    TautXMLCollection autXML;
-    TinfNFeSupl infNFeSupl;
     TinfRespTec infRespTec;
 
     void Assign(const TNFe& Source) { *this = Source; }
