@@ -8,7 +8,9 @@ namespace nfe {
 
 TFiscalObjectList::TFiscalObjectList(bool FreeObjects) : ownsObjects_(FreeObjects) {}
 
-TFiscalObjectList::~TFiscalObjectList() { TFiscalObjectList::Clear(); }
+TFiscalObjectList::~TFiscalObjectList() {
+    TFiscalObjectList::Clear();
+}
 
 void TFiscalObjectList::Release(std::unique_ptr<TFiscalObject>& slot) {
     if (ownsObjects_)
@@ -34,17 +36,15 @@ void TFiscalObjectList::Insert(int Index, std::unique_ptr<TFiscalObject> AObject
 }
 
 void TFiscalObjectList::Sort(const TObjectComparer& AComparer) {
-    std::stable_sort(items_.begin(), items_.end(), [&](const auto& l, const auto& r) {
-        return AComparer(*l, *r) < 0;
-    });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [&](const auto& l, const auto& r) { return AComparer(*l, *r) < 0; });
     fIsSorted = true;
 }
 
 int TFiscalObjectList::FindObject(const TFiscalObject& Item, const TObjectComparer& AComparer,
                                   bool Nearest) const {
     if (!fIsSorted)
-        throw rtl::Exception(
-            "Lista de Objetos não foi ordenada por chamada ao método \"Sort\"");
+        throw rtl::Exception("Lista de Objetos não foi ordenada por chamada ao método \"Sort\"");
     int low = 0, high = Count() - 1, result = -1;
     while (result == -1 && high >= low) {
         const int middle = (low + high) / 2;

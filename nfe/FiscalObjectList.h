@@ -9,7 +9,7 @@ namespace nfe {
 
 // Root of everything a TFiscalObjectList holds.
 class TFiscalObject {
-public:
+  public:
     virtual ~TFiscalObject() = default;
 };
 
@@ -17,7 +17,7 @@ public:
 using TObjectComparer = std::function<int(const TFiscalObject& left, const TFiscalObject& right)>;
 
 class TFiscalObjectList {
-public:
+  public:
     explicit TFiscalObjectList(bool FreeObjects);
     TFiscalObjectList(const TFiscalObjectList&) = delete;
     TFiscalObjectList& operator=(const TFiscalObjectList&) = delete;
@@ -34,8 +34,7 @@ public:
     void Sort(const TObjectComparer& AComparer);
     // Binary search over a sorted list: the first of a run of equal items, or -1 (or, with
     // Nearest, the index at which Item would be inserted).
-    int FindObject(const TFiscalObject& Item, const TObjectComparer& AComparer,
-                   bool Nearest) const;
+    int FindObject(const TFiscalObject& Item, const TObjectComparer& AComparer, bool Nearest) const;
     // Shares the source's objects: only for lists that do not own their items.
     void Assign(const TFiscalObjectList& ObjectListSource);
     virtual void Clear();
@@ -47,10 +46,10 @@ public:
     void Delete(int Index);
     std::unique_ptr<TFiscalObject> Extract(int Index);
 
-protected:
+  protected:
     void CheckIndex(int Index) const;
 
-private:
+  private:
     void Release(std::unique_ptr<TFiscalObject>& slot);
 
     std::vector<std::unique_ptr<TFiscalObject>> items_;
@@ -62,7 +61,7 @@ private:
 // (the model's deep copy); no two collections share an item.
 template <class Item>
 class TFiscalCollection : public TFiscalObjectList {
-public:
+  public:
     TFiscalCollection() : TFiscalObjectList(true) {}
     TFiscalCollection(const TFiscalCollection& source) : TFiscalCollection() { Assign(source); }
     TFiscalCollection& operator=(const TFiscalCollection& source) {

@@ -21,13 +21,21 @@ std::u16string AnsiToNativeString(std::string_view AAnsiString) {
     return rtl::AnsiToUtf16(AAnsiString);
 }
 
-std::string NativeStringToUTF8(std::u16string_view AString) { return rtl::Utf16ToUtf8(AString); }
+std::string NativeStringToUTF8(std::u16string_view AString) {
+    return rtl::Utf16ToUtf8(AString);
+}
 
-std::u16string FiscalStr(std::u16string_view AString) { return std::u16string(AString); }
+std::u16string FiscalStr(std::u16string_view AString) {
+    return std::u16string(AString);
+}
 
-char AnsiChr(unsigned char b) { return static_cast<char>(b); }
+char AnsiChr(unsigned char b) {
+    return static_cast<char>(b);
+}
 
-int LengthNativeString(std::u16string_view AString) { return static_cast<int>(AString.size()); }
+int LengthNativeString(std::u16string_view AString) {
+    return static_cast<int>(AString.size());
+}
 
 bool XmlEhUTF8(std::u16string_view AXML) {
     const std::u16string window = rtl::LowerCase(AXML.substr(0, 50));

@@ -7,7 +7,8 @@
 namespace nfe {
 
 // The declaration that ConverteXMLtoUTF8 inserts.
-inline constexpr std::u16string_view CUTF8DeclaracaoXML = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+inline constexpr std::u16string_view CUTF8DeclaracaoXML =
+    u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // Bytes as UTF-8 (StrIsUTF8) or widened through the ANSI code page.
 std::u16string DecodeToString(std::string_view ABinaryString, bool StrIsUTF8);
@@ -27,8 +28,8 @@ bool XmlEhUTF8(std::u16string_view AXML);
 std::u16string ObtemDeclaracaoXML(std::u16string_view AXML);
 // Without the declaration (aTodas: every copy of the same declaration text).
 std::u16string RemoverDeclaracaoXML(std::u16string_view AXML, bool aTodas = false);
-std::u16string InserirDeclaracaoXMLSeNecessario(std::u16string_view AXML,
-                                                std::u16string_view ADeclaracao = CUTF8DeclaracaoXML);
+std::u16string InserirDeclaracaoXMLSeNecessario(
+    std::u16string_view AXML, std::u16string_view ADeclaracao = CUTF8DeclaracaoXML);
 // A text declared UTF-8, made by widening the file's bytes, decoded and without its declaration;
 // any other text unchanged.
 std::u16string ConverteXMLtoNativeString(std::u16string_view AXML);

@@ -17,26 +17,32 @@ using Entity = std::pair<std::u16string_view, std::u16string_view>;
 
 // Order matters: each row works on the result of the rows before it.
 constexpr std::array<Entity, 33> kDocumentEntities = {{
-    {u"&amp;", u"&"},       {u"&lt;", u"<"},        {u"&gt;", u">"},
-    {u"&quot;", u"\""},     {u"&#39;", u"'"},       {u"&#45;", u"-"},
-    {u"&aacute;", u"á"},    {u"&Aacute;", u"Á"},    {u"&acirc;", u"â"},
-    {u"&Acirc;", u"Â"},     {u"&atilde;", u"ã"},    {u"&Atilde;", u"Ã"},
-    {u"&agrave;", u"à"},    {u"&Agrave;", u"À"},    {u"&eacute;", u"é"},
-    {u"&Eacute;", u"É"},    {u"&ecirc;", u"ê"},     {u"&Ecirc;", u"Ê"},
-    {u"&iacute;", u"í"},    {u"&Iacute;", u"Í"},    {u"&oacute;", u"ó"},
-    {u"&Oacute;", u"Ó"},    {u"&otilde;", u"õ"},    {u"&Otilde;", u"Õ"},
-    {u"&ocirc;", u"ô"},     {u"&Ocirc;", u"Ô"},     {u"&uacute;", u"ú"},
-    {u"&Uacute;", u"Ú"},    {u"&uuml;", u"ü"},      {u"&Uuml;", u"Ü"},
-    {u"&ccedil;", u"ç"},    {u"&Ccedil;", u"Ç"},    {u"&apos;", u"'"},
+    {u"&amp;", u"&"},    {u"&lt;", u"<"},     {u"&gt;", u">"},     {u"&quot;", u"\""},
+    {u"&#39;", u"'"},    {u"&#45;", u"-"},    {u"&aacute;", u"á"}, {u"&Aacute;", u"Á"},
+    {u"&acirc;", u"â"},  {u"&Acirc;", u"Â"},  {u"&atilde;", u"ã"}, {u"&Atilde;", u"Ã"},
+    {u"&agrave;", u"à"}, {u"&Agrave;", u"À"}, {u"&eacute;", u"é"}, {u"&Eacute;", u"É"},
+    {u"&ecirc;", u"ê"},  {u"&Ecirc;", u"Ê"},  {u"&iacute;", u"í"}, {u"&Iacute;", u"Í"},
+    {u"&oacute;", u"ó"}, {u"&Oacute;", u"Ó"}, {u"&otilde;", u"õ"}, {u"&Otilde;", u"Õ"},
+    {u"&ocirc;", u"ô"},  {u"&Ocirc;", u"Ô"},  {u"&uacute;", u"ú"}, {u"&Uacute;", u"Ú"},
+    {u"&uuml;", u"ü"},   {u"&Uuml;", u"Ü"},   {u"&ccedil;", u"ç"}, {u"&Ccedil;", u"Ç"},
+    {u"&apos;", u"'"},
 }};
 
 constexpr std::array<Entity, 5> kFieldEntities = {{
-    {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"},
+    {u"&amp;", u"&"},
+    {u"&lt;", u"<"},
+    {u"&gt;", u">"},
+    {u"&quot;", u"\""},
+    {u"&#39;", u"'"},
 }};
 
 // Encoding: "&" first, so that the entities written later are not encoded again.
 constexpr std::array<Entity, 5> kEncodedCharacters = {{
-    {u"&", u"&amp;"}, {u"<", u"&lt;"}, {u">", u"&gt;"}, {u"\"", u"&quot;"}, {u"'", u"&#39;"},
+    {u"&", u"&amp;"},
+    {u"<", u"&lt;"},
+    {u">", u"&gt;"},
+    {u"\"", u"&quot;"},
+    {u"'", u"&#39;"},
 }};
 
 template <size_t N>
@@ -46,7 +52,9 @@ void ReplaceEach(std::u16string& text, const std::array<Entity, N>& rows) {
             text = FastStringReplace(text, from, to, rfReplaceAll);
 }
 
-bool IsBlank(char16_t c) { return c <= u' '; }
+bool IsBlank(char16_t c) {
+    return c <= u' ';
+}
 
 std::u16string_view Trimmed(std::u16string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -71,9 +79,8 @@ void RemoveFirst(std::u16string& text, std::u16string_view marker) {
 void DecodeHexReferences(std::u16string& text) {
     for (size_t p = text.find(u"&#x"); p != std::u16string::npos; p = text.find(u"&#x")) {
         const size_t semicolon = text.find(u';', p);
-        const std::u16string reference =
-            text.substr(p, semicolon == std::u16string::npos ? std::u16string::npos
-                                                             : semicolon - p + 1);
+        const std::u16string reference = text.substr(
+            p, semicolon == std::u16string::npos ? std::u16string::npos : semicolon - p + 1);
         const std::u16string digits = FastStringReplace(
             FastStringReplace(reference, u"&#x", u"", rfReplaceAll), u";", u"", rfReplaceAll);
         std::string bytes;
@@ -137,7 +144,8 @@ namespace {
 std::u16string NormalisedNumber(std::u16string_view NumString) {
     std::u16string s(Trimmed(NumString));
     const char16_t ds = rtl::FormatSettings.DecimalSeparator;
-    std::replace_if(s.begin(), s.end(), [](char16_t c) { return c == u'.' || c == u','; }, ds);
+    std::replace_if(
+        s.begin(), s.end(), [](char16_t c) { return c == u'.' || c == u','; }, ds);
     // Only the last separator stays: the others were grouping marks.
     const size_t last = s.rfind(ds);
     if (last != std::u16string::npos)
@@ -173,7 +181,9 @@ std::u16string OnlyNumber(std::u16string_view AValue) {
     return digits;
 }
 
-bool CharIsNum(char16_t C) { return C >= u'0' && C <= u'9'; }
+bool CharIsNum(char16_t C) {
+    return C >= u'0' && C <= u'9';
+}
 
 int CountStr(std::u16string_view AString, std::u16string_view SubStr) {
     if (SubStr.empty()) return 0;
@@ -190,6 +200,8 @@ int RetornarPosEx(std::u16string_view SubStr, std::u16string_view S, int Offset)
     return at == std::u16string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-bool EstaVazio(std::u16string_view AValue) { return AValue.empty(); }
+bool EstaVazio(std::u16string_view AValue) {
+    return AValue.empty();
+}
 
 }  // namespace nfe

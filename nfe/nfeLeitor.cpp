@@ -74,8 +74,8 @@ rtl::TDateTime ReadDate(std::u16string_view content, DateLayout at) {
 }
 
 rtl::TDateTime ReadTime(std::u16string_view content, TimeLayout at, bool secondOptional) {
-    const int second = secondOptional ? OptionalComponent(content, at.second)
-                                      : Component(content, at.second, 2);
+    const int second =
+        secondOptional ? OptionalComponent(content, at.second) : Component(content, at.second, 2);
     const int minute = Component(content, at.minute, 2);
     const int hour = Component(content, at.hour, 2);
     return rtl::EncodeTime(hour, minute, second, 0);
@@ -91,14 +91,22 @@ rtl::TDateTime ReadDatHor(std::u16string_view content) {
 
 int ImpliedDecimals(TTipoCampo tipo) {
     switch (tipo) {
-        case tcDe2: return 2;
-        case tcDe3: return 3;
-        case tcDe4: return 4;
-        case tcDe5: return 5;
-        case tcDe6: return 6;
-        case tcDe7: return 7;
-        case tcDe8: return 8;
-        default: return 10;
+        case tcDe2:
+            return 2;
+        case tcDe3:
+            return 3;
+        case tcDe4:
+            return 4;
+        case tcDe5:
+            return 5;
+        case tcDe6:
+            return 6;
+        case tcDe7:
+            return 7;
+        case tcDe8:
+            return 8;
+        default:
+            return 10;
     }
 }
 
@@ -183,14 +191,18 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
     if (f >= i) {
         // Right after the start tag, or after the last ">" before f for a tag with attributes.
         const size_t start =
-            i > 0 ? i + tag.size() + 2 : PosLast(u">", std::u16string_view(g).substr(0, f ? f - 1 : 0)) + 1;
+            i > 0 ? i + tag.size() + 2
+                  : PosLast(u">", std::u16string_view(g).substr(0, f ? f - 1 : 0)) + 1;
         const size_t end = position(closing);
-        if (end > start) content = Trimmed(std::u16string_view(grupo_).substr(start - 1, end - start));
+        if (end > start)
+            content = Trimmed(std::u16string_view(grupo_).substr(start - 1, end - start));
     }
 
     switch (Tipo) {
-        case tcStr: return ReverterFiltroTextoXML(content);
-        case tcEsp: return content;
+        case tcStr:
+            return ReverterFiltroTextoXML(content);
+        case tcEsp:
+            return content;
         case tcInt:
         case tcInt64: {
             if (content.empty()) return int32_t{0};
@@ -220,22 +232,31 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         case tcDe1:
             throw rtl::Exception("Tag <" + rtl::Utf16ToUtf8(tag) + "> com conteúdo inválido. " +
                                  rtl::Utf16ToUtf8(content));
-        default: break;
+        default:
+            break;
     }
 
     // The date and time types.
     if (content.empty()) return int32_t{0};
     switch (Tipo) {
-        case tcDat: return rtl::Variant::FromDateTime(ReadDate(content, {1, 6, 9}));
-        case tcDatCFe: return rtl::Variant::FromDateTime(ReadDate(content, {1, 5, 7}));
-        case tcDatVcto: return rtl::Variant::FromDateTime(ReadDate(content, {7, 4, 1}));
-        case tcDatBol: return rtl::Variant::FromDateTime(ReadDate(content, {5, 3, 1}));
-        case tcHor: return rtl::Variant::FromDateTime(ReadTime(content, {1, 4, 7}, false));
-        case tcHorCFe: return rtl::Variant::FromDateTime(ReadTime(content, {1, 3, 5}, false));
-        case tcDatHor: return ReadDatHor(content);
+        case tcDat:
+            return rtl::Variant::FromDateTime(ReadDate(content, {1, 6, 9}));
+        case tcDatCFe:
+            return rtl::Variant::FromDateTime(ReadDate(content, {1, 5, 7}));
+        case tcDatVcto:
+            return rtl::Variant::FromDateTime(ReadDate(content, {7, 4, 1}));
+        case tcDatBol:
+            return rtl::Variant::FromDateTime(ReadDate(content, {5, 3, 1}));
+        case tcHor:
+            return rtl::Variant::FromDateTime(ReadTime(content, {1, 4, 7}, false));
+        case tcHorCFe:
+            return rtl::Variant::FromDateTime(ReadTime(content, {1, 3, 5}, false));
+        case tcDatHor:
+            return ReadDatHor(content);
         case tcDatHorCFe:
             return ReadDate(content, {1, 5, 7}) + ReadTime(content, {9, 11, 13}, false);
-        default: return content;  // every read type is handled above
+        default:
+            return content;  // every read type is handled above
     }
 }
 
@@ -279,7 +300,9 @@ int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S) {
     return at == npos ? 0 : static_cast<int>(at) + 1;
 }
 
-void TLeitor::GroupStore() { saved_.push_back(grupo_); }
+void TLeitor::GroupStore() {
+    saved_.push_back(grupo_);
+}
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
     if (saved_.empty()) {
@@ -326,7 +349,8 @@ bool TLeitor::CarregarArquivo(const std::u16string& CaminhoArquivo) {
     const std::string path = rtl::Utf16ToUtf8(CaminhoArquivo);
     std::ifstream file(path, std::ios::binary);
     if (!file) throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     if (file.bad())
         throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
     SetArquivo(JoinedLines(DecodeFileText(bytes)));
@@ -334,7 +358,8 @@ bool TLeitor::CarregarArquivo(const std::u16string& CaminhoArquivo) {
 }
 
 bool TLeitor::CarregarArquivo(std::istream& Stream) {
-    const std::string bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(Stream)),
+                            std::istreambuf_iterator<char>());
     SetArquivo(rtl::AnsiToUtf16(bytes));
     return true;
 }

@@ -39,7 +39,7 @@ enum TTipoCampo : uint8_t {
 };
 
 class TLeitor {
-public:
+  public:
     TLeitor();
 
     const std::u16string& Arquivo() const { return arquivo_; }
@@ -76,7 +76,7 @@ public:
     // Arquivo := the text held by the stream (its bytes in the ANSI code page).
     bool CarregarArquivo(std::istream& Stream);
 
-private:
+  private:
     // rCampo searches the group in capitals: made once per change of the group.
     const std::u16string& UpperGrupo();
     // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.

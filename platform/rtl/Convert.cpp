@@ -37,7 +37,9 @@ bool ParseInt(std::basic_string_view<Char> s, int64_t lowest, int64_t highest, i
     throw EConvertError("'" + std::string(utf8) + "' is not a valid integer value");
 }
 
-bool IsBlank(char16_t c) { return c <= u' '; }
+bool IsBlank(char16_t c) {
+    return c <= u' ';
+}
 
 }  // namespace
 

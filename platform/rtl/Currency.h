@@ -6,7 +6,7 @@
 namespace rtl {
 
 class Currency {
-public:
+  public:
     constexpr Currency() = default;
     static constexpr Currency FromRaw(int64_t tenThousandths) {
         Currency c;
@@ -29,7 +29,7 @@ public:
     }
     constexpr auto operator<=>(const Currency&) const = default;
 
-private:
+  private:
     int64_t raw_ = 0;
 };
 

@@ -7,19 +7,19 @@
 namespace rtl {
 
 class Exception : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text or number that does not convert ("'%s' is not a valid integer value", ...).
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A tagged value whose number does not fit the type it is stored into.
 class EVariantOverflowError : public EConvertError {
-public:
+  public:
     EVariantOverflowError(const std::string& sourceType, const std::string& destType)
         : EConvertError("Variant overflow while converting variant of type (" + sourceType +
                         ") into type (" + destType + ")") {}
@@ -27,26 +27,26 @@ public:
 
 // A floating-point operation without a result, such as a number too large for Currency.
 class EInvalidOp : public Exception {
-public:
+  public:
     EInvalidOp() : Exception("Invalid floating point operation") {}
 };
 
 // An index outside a list ("Argument out of range").
 class EArgumentOutOfRangeException : public Exception {
-public:
+  public:
     EArgumentOutOfRangeException() : Exception("Argument out of range") {}
 };
 
 // "List index out of bounds (%d)".
 class EListError : public Exception {
-public:
+  public:
     explicit EListError(int index)
         : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
 // A file that cannot be opened or read: "Cannot open file "%s". %s".
 class EFOpenError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

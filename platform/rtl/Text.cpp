@@ -18,9 +18,12 @@ std::u16string Utf8ToUtf16(std::string_view in) {
         }
         int len = 0;
         uint32_t cp = 0, min = 0;
-        if (b >= 0xC2 && b <= 0xDF) len = 2, cp = b & 0x1F, min = 0x80;
-        else if (b >= 0xE0 && b <= 0xEF) len = 3, cp = b & 0x0F, min = 0x800;
-        else if (b >= 0xF0 && b <= 0xF4) len = 4, cp = b & 0x07, min = 0x10000;
+        if (b >= 0xC2 && b <= 0xDF)
+            len = 2, cp = b & 0x1F, min = 0x80;
+        else if (b >= 0xE0 && b <= 0xEF)
+            len = 3, cp = b & 0x0F, min = 0x800;
+        else if (b >= 0xF0 && b <= 0xF4)
+            len = 4, cp = b & 0x07, min = 0x10000;
         int taken = 1;
         if (len) {
             while (taken < len && i + taken < in.size() && (byte(i + taken) & 0xC0) == 0x80) {

@@ -35,42 +35,42 @@ Variant Variant::FromDateTime(TDateTime value) {
     return v;
 }
 
-Variant::Kind Variant::Type() const { return static_cast<Kind>(value_.index()); }
+Variant::Kind Variant::Type() const {
+    return static_cast<Kind>(value_.index());
+}
 
 std::u16string Variant::AsString() const {
-    return std::visit(Visitor{[](std::monostate) { return std::u16string(); },
-                              [](const std::u16string& s) { return s; },
-                              [](int32_t i) { return IntToStr(i); },
-                              [](int64_t i) { return IntToStr(i); },
-                              [](double d) { return FloatToStr(d); },
-                              [](DateValue d) { return FloatToStr(d.value); }},
-                      value_);
+    return std::visit(
+        Visitor{[](std::monostate) { return std::u16string(); },
+                [](const std::u16string& s) { return s; }, [](int32_t i) { return IntToStr(i); },
+                [](int64_t i) { return IntToStr(i); }, [](double d) { return FloatToStr(d); },
+                [](DateValue d) { return FloatToStr(d.value); }},
+        value_);
 }
 
 int32_t Variant::AsInteger() const {
-    return std::visit(Visitor{[](std::monostate) { return int32_t{0}; },
-                              [](const std::u16string& s) { return int32_t{StrToInt(s)}; },
-                              [](int32_t i) { return i; },
-                              [](int64_t i) {
-                                  if (i < INT32_MIN || i > INT32_MAX)
-                                      throw EVariantOverflowError("Int64", "Integer");
-                                  return static_cast<int32_t>(i);
-                              },
-                              [](double d) { return RoundedInteger<int32_t>(d, "Integer"); },
-                              [](DateValue d) {
-                                  return RoundedInteger<int32_t>(d.value, "Integer");
-                              }},
-                      value_);
+    return std::visit(
+        Visitor{[](std::monostate) { return int32_t{0}; },
+                [](const std::u16string& s) { return int32_t{StrToInt(s)}; },
+                [](int32_t i) { return i; },
+                [](int64_t i) {
+                    if (i < INT32_MIN || i > INT32_MAX)
+                        throw EVariantOverflowError("Int64", "Integer");
+                    return static_cast<int32_t>(i);
+                },
+                [](double d) { return RoundedInteger<int32_t>(d, "Integer"); },
+                [](DateValue d) { return RoundedInteger<int32_t>(d.value, "Integer"); }},
+        value_);
 }
 
 int64_t Variant::AsInt64() const {
-    return std::visit(Visitor{[](std::monostate) { return int64_t{0}; },
-                              [](const std::u16string& s) { return StrToInt64(s); },
-                              [](int32_t i) { return int64_t{i}; },
-                              [](int64_t i) { return i; },
-                              [](double d) { return RoundedInteger<int64_t>(d, "Int64"); },
-                              [](DateValue d) { return RoundedInteger<int64_t>(d.value, "Int64"); }},
-                      value_);
+    return std::visit(
+        Visitor{[](std::monostate) { return int64_t{0}; },
+                [](const std::u16string& s) { return StrToInt64(s); },
+                [](int32_t i) { return int64_t{i}; }, [](int64_t i) { return i; },
+                [](double d) { return RoundedInteger<int64_t>(d, "Int64"); },
+                [](DateValue d) { return RoundedInteger<int64_t>(d.value, "Int64"); }},
+        value_);
 }
 
 double Variant::AsDouble() const {
@@ -78,8 +78,7 @@ double Variant::AsDouble() const {
                               [](const std::u16string& s) { return StrToFloat(s); },
                               [](int32_t i) { return static_cast<double>(i); },
                               [](int64_t i) { return static_cast<double>(i); },
-                              [](double d) { return d; },
-                              [](DateValue d) { return d.value; }},
+                              [](double d) { return d; }, [](DateValue d) { return d.value; }},
                       value_);
 }
 

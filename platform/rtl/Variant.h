@@ -11,7 +11,7 @@
 namespace rtl {
 
 class Variant {
-public:
+  public:
     enum class Kind { Empty, Text, Integer, Int64, Double, Date };
 
     Variant() = default;
@@ -39,7 +39,7 @@ public:
 
     bool operator==(const Variant&) const = default;
 
-private:
+  private:
     struct DateValue {
         TDateTime value;
         bool operator==(const DateValue&) const = default;
