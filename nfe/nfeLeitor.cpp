@@ -1,5 +1,6 @@
 #include "nfeLeitor.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -114,6 +115,11 @@ int ImpliedDecimals(TTipoCampo tipo) {
 
 TLeitor::TLeitor() : levels_(kLevels) {}
 
+void TLeitor::SetArquivo(std::u16string value) {
+    arquivo_ = std::move(value);
+    versions_[0] = ++lastVersion_;
+}
+
 void TLeitor::SetGrupo(std::u16string value) {
     grupo_ = std::move(value);
     upperValid_ = false;
@@ -140,14 +146,25 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     const std::u16string closing = Concat(u"</", tf, u">");
     const std::u16string closingColon = Concat(u"</", tf, u":");
 
-    std::u16string_view t = Level(nivel - 1);
+    const std::u16string_view source = Level(nivel - 1);
     SetGrupo(u"");
 
-    // Occurrences are counted by closing tags.
-    for (int skipped = 1; skipped < item; ++skipped) {
-        const size_t e = t.find(closing);
-        t = e != npos ? t.substr(e + l + 3) : Cut(t, l + 2, npos);
+    // Occurrences are counted by closing tags; the skip resumes where the previous extraction
+    // of an earlier occurrence from the same text stopped.
+    SkipMark& mark = marks_[nivel - 1];
+    size_t offset = 0;
+    int skipped = 1;
+    if (mark.item > 0 && mark.item <= item && mark.version == versions_[nivel - 1] &&
+        mark.closing == closing) {
+        offset = mark.offset;
+        skipped = mark.item;
     }
+    for (; skipped < item; ++skipped) {
+        const size_t e = source.find(closing, offset);
+        offset = e != npos ? e + l + 3 : std::min(offset + l + 2, source.size());
+    }
+    mark = {versions_[nivel - 1], closing, std::max(item, 1), offset};
+    std::u16string_view t = source.substr(offset);
     // Only a start tag before the first closing tag counts: keep through that tag and one more.
     const size_t end = FindEither(t, closing, closingColon);
     t = t.substr(0, end != npos ? end + l + 4 : l + 3);
@@ -162,6 +179,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     std::u16string result(TrimmedRight(t.substr(0, e != npos ? e + l + 3 : l + 2)));
     if (nivel < 0 || nivel >= kLevels) throw rtl::EListError(nivel);
     levels_[nivel] = result;
+    versions_[nivel] = ++lastVersion_;
     SetGrupo(result);
     return result;
 }

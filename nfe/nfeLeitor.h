@@ -1,5 +1,6 @@
 #pragma once
 // The tag reader: finds groups and fields of an NF-e text by plain text search.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -43,7 +44,7 @@ class TLeitor {
     TLeitor();
 
     const std::u16string& Arquivo() const { return arquivo_; }
-    void SetArquivo(std::u16string value) { arquivo_ = std::move(value); }
+    void SetArquivo(std::u16string value);
     const std::u16string& Grupo() const { return grupo_; }
     void SetGrupo(std::u16string value);
 
@@ -87,6 +88,18 @@ class TLeitor {
     std::u16string upperGrupo_;
     bool upperValid_ = false;
     std::vector<std::u16string> levels_;
+    // Where the last extraction from each level stopped skipping occurrences: reading the
+    // occurrences of a group one after another then scans the level text once, not once per
+    // occurrence. A level's version changes whenever its text does.
+    struct SkipMark {
+        uint64_t version = 0;
+        std::u16string closing;
+        int item = 0;
+        size_t offset = 0;
+    };
+    std::array<uint64_t, 11> versions_{};
+    std::array<SkipMark, 11> marks_;
+    uint64_t lastVersion_ = 0;
     std::vector<std::u16string> saved_;
 };
 

@@ -38,6 +38,39 @@ TEST(LeitorExtrai, CountsOccurrencesByClosingTags) {
     EXPECT_EQ(l.rExtrai(1, u" dup ", u" dup "), u"<dup><nDup>001</nDup><vDup>10.00</vDup></dup>");
 }
 
+// The reader resumes skipping where its previous extraction stopped; every result must equal
+// that of a reader extracting the same occurrence afresh.
+TEST(LeitorExtrai, OccurrencesInAnyOrderMatchAFreshReader) {
+    const std::u16string a =
+        u"<r><c><d>1</d><d>2</d><x/><d>3</d></c><c><e>zz</e><d>4</d>z<d>5</d><d>6</d></c></r>";
+    const std::u16string b = u"<r><c><d>6</d></c><d>7</d><d>8</d></dup></r>";
+    TLeitor l;
+    l.SetArquivo(a);
+    for (const int item : {1, 2, 3, 5, 4, 6, 2, 7, 0, 3, 4}) {
+        TLeitor fresh;
+        fresh.SetArquivo(a);
+        EXPECT_EQ(l.rExtrai(1, u"d", u"", item), fresh.rExtrai(1, u"d", u"", item)) << item;
+    }
+    l.SetArquivo(b);  // a new text restarts the count
+    for (const int item : {4, 5, 6}) {
+        TLeitor fresh;
+        fresh.SetArquivo(b);
+        EXPECT_EQ(l.rExtrai(1, u"d", u"", item), fresh.rExtrai(1, u"d", u"", item)) << item;
+    }
+    l.SetArquivo(a);
+    // A new level 1 restarts the count at level 2, even for a later occurrence number.
+    for (const auto& [group, item] : {std::pair{1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 3}}) {
+        l.rExtrai(1, u"c", u"", group);
+        TLeitor fresh;
+        fresh.SetArquivo(a);
+        fresh.rExtrai(1, u"c", u"", group);
+        EXPECT_EQ(l.rExtrai(2, u"d", u"", item), fresh.rExtrai(2, u"d", u"", item))
+            << group << "/" << item;
+        EXPECT_EQ(l.rExtrai(2, u"x", u"d", item), fresh.rExtrai(2, u"x", u"d", item))
+            << group << "/" << item;
+    }
+}
+
 TEST(LeitorExtrai, FindsStartTagsWithAttributesOrAColon) {
     TLeitor l;
     l.SetArquivo(u"<NFe><infNFe versao=\"4.00\" Id=\"NFe35\"><ide/></infNFe></NFe>");
