@@ -17,6 +17,7 @@ struct FieldDef {
     int size = 0;               // characters, for String fields
     bool required = false;      // informative only: the database enforces not-null columns
     std::u16string displayLabel = {};  // empty: the field name is the label
+    bool currency = false;             // a Float field shown as money
 };
 
 class Field {
@@ -33,6 +34,7 @@ public:
     bool Required() const { return def_.required; }
     std::u16string DisplayLabel() const;
     void SetDisplayLabel(std::u16string label) { def_.displayLabel = std::move(label); }
+    bool Currency() const { return def_.currency; }
 
     // The value in the current row (the edit buffer while editing or inserting); null when the
     // query is closed or has no current row.

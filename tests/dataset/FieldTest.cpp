@@ -95,13 +95,16 @@ TEST_F(FieldTest, TheFixedFieldListIsCheckedWhenTheQueryOpens) {
     fixed.SQL().Add("select * from PESSOA");
     fixed.AddField({"PESNOME", FieldType::String, 10});
     fixed.AddField({"PESDOCUMENTO", FieldType::String, 20, true, u"Documento"});
+    fixed.AddField({"VALOR", FieldType::Float, 0, false, u"", true});
     fixed.Open();
-    EXPECT_EQ(fixed.FieldCount(), 2) << "only the declared fields exist";
+    EXPECT_EQ(fixed.FieldCount(), 3) << "only the declared fields exist";
+    EXPECT_TRUE(fixed.FieldByName("VALOR").Currency());
+    EXPECT_FALSE(fixed.FieldByName("PESNOME").Currency());
     EXPECT_EQ(fixed.Fields(0).FieldName(), "PESNOME");
     EXPECT_EQ(fixed.FieldByName("pesdocumento").DisplayLabel(), u"Documento");
     EXPECT_EQ(fixed.FieldByName("PESNOME").DisplayLabel(), u"PESNOME");
-    EXPECT_EQ(fixed.FindField("VALOR"), nullptr);
-    EXPECT_EQ(ErrorOf([&] { fixed.FieldByName("VALOR"); }), "qrFixo: Field 'VALOR' not found");
+    EXPECT_EQ(fixed.FindField("DATA"), nullptr);
+    EXPECT_EQ(ErrorOf([&] { fixed.FieldByName("DATA"); }), "qrFixo: Field 'DATA' not found");
     fixed.Close();
 
     Query missing(connection, "qrFalta");
