@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <iterator>
+#include <memory>
 
 #include "TextEncoding.h"
 #include "TextParsing.h"
@@ -197,12 +200,11 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         return at == npos ? 0 : at + 1;
     };
     const size_t i = position(Concat(u"<", tag, u">"));
-    size_t f;
+    const size_t end = position(closing);
+    size_t f = end;
     if (!stop.empty()) {
         f = position(Concat(u"<", rtl::UpperCase(stop), u">"));
         if (f == 0) f = i;
-    } else {
-        f = position(closing);
     }
 
     std::u16string content;
@@ -211,7 +213,6 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         const size_t start =
             i > 0 ? i + tag.size() + 2
                   : PosLast(u">", std::u16string_view(g).substr(0, f ? f - 1 : 0)) + 1;
-        const size_t end = position(closing);
         if (end > start)
             content = Trimmed(std::u16string_view(grupo_).substr(start - 1, end - start));
     }
@@ -365,12 +366,17 @@ std::u16string JoinedLines(std::u16string_view text) {
 
 bool TLeitor::CarregarArquivo(const std::u16string& CaminhoArquivo) {
     const std::string path = rtl::Utf16ToUtf8(CaminhoArquivo);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    if (file.bad())
+    const auto fail = [&path] {
         throw rtl::EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) fail();
+    std::string bytes;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
+    if (std::ferror(file.get())) fail();  // a folder, or a read error
     SetArquivo(JoinedLines(DecodeFileText(bytes)));
     return true;
 }

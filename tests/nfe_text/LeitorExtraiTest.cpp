@@ -188,6 +188,7 @@ TEST(LeitorArquivo, MissingFileAndStream) {
                   0u)
             << e.what();
     }
+    EXPECT_THROW(l.CarregarArquivo(rtl::Utf8ToUtf16(::testing::TempDir())), rtl::EFOpenError);
     std::istringstream stream("<a>\xE7</a>");
     EXPECT_TRUE(l.CarregarArquivo(stream));
     EXPECT_EQ(l.Arquivo(), u"<a>ç</a>");
