@@ -16,7 +16,7 @@ std::string ConnectString(const std::string& host, int port, const std::string& 
 }
 
 class BusyScope {
-public:
+  public:
     explicit BusyScope(const std::function<void(bool)>& onBusy) : onBusy_(onBusy) {
         if (onBusy_) onBusy_(true);
     }
@@ -24,7 +24,7 @@ public:
         if (onBusy_) onBusy_(false);
     }
 
-private:
+  private:
     const std::function<void(bool)>& onBusy_;
 };
 
@@ -32,7 +32,9 @@ private:
 
 Connection::Connection() = default;
 
-Connection::~Connection() { Disconnect(); }
+Connection::~Connection() {
+    Disconnect();
+}
 
 void Connection::Connect() {
     if (attachment_) return;
@@ -48,7 +50,9 @@ void Connection::Disconnect() {
     attachment_.reset();
 }
 
-bool Connection::Connected() const { return attachment_ != nullptr; }
+bool Connection::Connected() const {
+    return attachment_ != nullptr;
+}
 
 void Connection::StartTransaction() {
     if (transaction_) throw EDatabaseError("A transaction is already active");
@@ -68,7 +72,9 @@ void Connection::Rollback() {
     transaction_.reset();
 }
 
-bool Connection::InTransaction() const { return transaction_ != nullptr; }
+bool Connection::InTransaction() const {
+    return transaction_ != nullptr;
+}
 
 fb::Statement& Connection::Prepared(fb::Transaction& transaction, const std::string& sql) {
     auto& statement = statements_[sql];

@@ -27,7 +27,7 @@ struct ResultSet {
 };
 
 class Connection {
-public:
+  public:
     static constexpr int LockTimeoutSeconds = 10;
 
     Connection();
@@ -69,7 +69,7 @@ public:
     // Called with true before a statement runs and with false after it (a wait cursor).
     std::function<void(bool busy)> OnBusy;
 
-private:
+  private:
     fb::Statement& Prepared(fb::Transaction& transaction, const std::string& sql);
 
     std::string hostName_, database_, user_, password_, libraryLocation_;

@@ -18,9 +18,13 @@ void DataSource::SetDataSet(Query* dataSet) {
     NotifyActiveChanged();
 }
 
-void DataSource::Attach(DataSourceObserver* observer) { observers_.push_back(observer); }
+void DataSource::Attach(DataSourceObserver* observer) {
+    observers_.push_back(observer);
+}
 
-void DataSource::Detach(DataSourceObserver* observer) { std::erase(observers_, observer); }
+void DataSource::Detach(DataSourceObserver* observer) {
+    std::erase(observers_, observer);
+}
 
 // Observers may detach themselves (or others) while being told.
 template <class F>

@@ -9,7 +9,7 @@ class Query;
 class Field;
 
 class DataSourceObserver {
-public:
+  public:
     virtual ~DataSourceObserver() = default;
     // Opened or closed: rows and fields are all new.
     virtual void ActiveChanged() {}
@@ -24,7 +24,7 @@ public:
 };
 
 class DataSource {
-public:
+  public:
     DataSource() = default;
     explicit DataSource(Query* dataSet) { SetDataSet(dataSet); }
     ~DataSource();
@@ -46,7 +46,7 @@ public:
     void NotifyEditingChanged();
     void DataSetDestroyed() { dataSet_ = nullptr; }
 
-private:
+  private:
     template <class F>
     void Each(F f);
 

@@ -6,7 +6,7 @@
 namespace dataset {
 
 class EDatabaseError : public rtl::Exception {
-public:
+  public:
     using rtl::Exception::Exception;
 };
 

@@ -12,16 +12,16 @@ namespace dataset {
 class Query;
 
 struct FieldDef {
-    std::string name;           // column name, matched without regard to case
+    std::string name;  // column name, matched without regard to case
     FieldType type = FieldType::String;
-    int size = 0;               // characters, for String fields
-    bool required = false;      // informative only: the database enforces not-null columns
+    int size = 0;                      // characters, for String fields
+    bool required = false;             // informative only: the database enforces not-null columns
     std::u16string displayLabel = {};  // empty: the field name is the label
     bool currency = false;             // a Float field shown as money
 };
 
 class Field {
-public:
+  public:
     Field(Query& dataset, int index, FieldDef def);
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
@@ -60,7 +60,7 @@ public:
     void SetValue(const Value& value);
     void Clear();
 
-private:
+  private:
     void SetTyped(FieldType source, const Value& value);
 
     Query* dataset_;

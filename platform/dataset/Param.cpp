@@ -24,11 +24,21 @@ void Param::SetAsDateTime(rtl::TDateTime value) {
     value_ = value;
 }
 
-void Param::Clear() { value_ = {}; }
+void Param::Clear() {
+    value_ = {};
+}
 
-std::u16string Param::AsString() const { return ValueAsString(type_, value_); }
-int Param::AsInteger() const { return static_cast<int>(ValueAsLargeInt(type_, value_)); }
-double Param::AsFloat() const { return ValueAsFloat(type_, value_); }
-rtl::TDateTime Param::AsDateTime() const { return ValueAsFloat(type_, value_); }
+std::u16string Param::AsString() const {
+    return ValueAsString(type_, value_);
+}
+int Param::AsInteger() const {
+    return static_cast<int>(ValueAsLargeInt(type_, value_));
+}
+double Param::AsFloat() const {
+    return ValueAsFloat(type_, value_);
+}
+rtl::TDateTime Param::AsDateTime() const {
+    return ValueAsFloat(type_, value_);
+}
 
 }  // namespace dataset

@@ -9,7 +9,7 @@
 namespace dataset {
 
 class Param {
-public:
+  public:
     explicit Param(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -29,7 +29,7 @@ public:
     double AsFloat() const;
     rtl::TDateTime AsDateTime() const;
 
-private:
+  private:
     std::string name_;
     FieldType type_ = FieldType::Unknown;
     Value value_;

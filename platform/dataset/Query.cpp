@@ -123,11 +123,11 @@ void Query::BindFields(const std::vector<fb::Column>& columns, std::vector<int>&
                         column.type == fb::ColumnType::Text ? column.size : 0, !column.nullable});
         columnOfField.push_back(static_cast<int>(defs.size()) - 1);
     }
-    bool same = defs.size() == fields_.size() &&
-                std::equal(defs.begin(), defs.end(), fields_.begin(), [](auto& d, auto& f) {
-                    return d.name == f->FieldName() && d.type == f->DataType() &&
-                           d.size == f->Size();
-                });
+    bool same =
+        defs.size() == fields_.size() &&
+        std::equal(defs.begin(), defs.end(), fields_.begin(), [](auto& d, auto& f) {
+            return d.name == f->FieldName() && d.type == f->DataType() && d.size == f->Size();
+        });
     if (same) return;
     fields_.clear();
     for (auto& def : defs)
@@ -177,7 +177,9 @@ int Query::RecordCount() const {
     return static_cast<int>(rows_.size());
 }
 
-int Query::RecNo() const { return current_ + 1; }
+int Query::RecNo() const {
+    return current_ + 1;
+}
 
 void Query::Scrolled() {
     Notify(&DataSource::NotifyDataSetScrolled);
@@ -239,8 +241,8 @@ bool Query::Locate(std::string_view fieldName, const Value& value) {
     CheckBrowseMode();
     Field& field = FieldByName(fieldName);
     FieldType source = std::holds_alternative<std::u16string>(value) ? FieldType::String
-                       : std::holds_alternative<int64_t>(value)  ? FieldType::LargeInt
-                                                                 : FieldType::Float;
+                       : std::holds_alternative<int64_t>(value)      ? FieldType::LargeInt
+                                                                     : FieldType::Float;
     Value wanted = ConvertValue(field.DataType(), 0, source, value);
     for (size_t r = 0; r < rows_.size(); ++r) {
         if (rows_[r][field.Index()] == wanted) {
@@ -269,8 +271,12 @@ const Value& Query::CurrentOldValue(int field) const {
     return rows_.at(current_).at(field);
 }
 
-void Query::AddDataSource(DataSource* source) { sources_.push_back(source); }
+void Query::AddDataSource(DataSource* source) {
+    sources_.push_back(source);
+}
 
-void Query::RemoveDataSource(DataSource* source) { std::erase(sources_, source); }
+void Query::RemoveDataSource(DataSource* source) {
+    std::erase(sources_, source);
+}
 
 }  // namespace dataset

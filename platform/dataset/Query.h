@@ -23,7 +23,7 @@ class UpdateSQL;
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
 class Query {
-public:
+  public:
     Query(Connection& connection, std::string name);
     ~Query();
     Query(const Query&) = delete;
@@ -105,7 +105,7 @@ public:
     void AddDataSource(DataSource* source);
     void RemoveDataSource(DataSource* source);
 
-private:
+  private:
     void SqlChanged();
     void CheckActive() const;
     void CheckInactive() const;

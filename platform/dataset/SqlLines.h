@@ -9,7 +9,7 @@
 namespace dataset {
 
 class SqlLines {
-public:
+  public:
     explicit SqlLines(std::function<void()> onChange = {}) : onChange_(std::move(onChange)) {}
     SqlLines(const SqlLines&) = delete;
     SqlLines& operator=(const SqlLines&) = delete;
@@ -25,7 +25,7 @@ public:
     void SetText(std::string_view text);
     const std::vector<std::string>& Lines() const { return lines_; }
 
-private:
+  private:
     void CheckIndex(int i) const;
     void Changed();
 

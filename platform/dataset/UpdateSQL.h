@@ -6,7 +6,7 @@
 namespace dataset {
 
 class UpdateSQL {
-public:
+  public:
     SqlLines& InsertSQL() { return insert_; }
     SqlLines& ModifySQL() { return modify_; }
     SqlLines& DeleteSQL() { return delete_; }
@@ -14,7 +14,7 @@ public:
     const SqlLines& ModifySQL() const { return modify_; }
     const SqlLines& DeleteSQL() const { return delete_; }
 
-private:
+  private:
     SqlLines insert_, modify_, delete_;
 };
 

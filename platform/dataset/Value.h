@@ -12,6 +12,8 @@ enum class FieldType { Unknown, Integer, LargeInt, Float, DateTime, String, Memo
 
 using Value = std::variant<std::monostate, int64_t, double, std::u16string>;
 
-inline bool IsNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool IsNull(const Value& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
 
 }  // namespace dataset

@@ -25,13 +25,20 @@ std::u16string DateTimeText(rtl::TDateTime value) {
         size_t run = format.find_first_not_of(format[i], i) - i;
         if (i + run > format.size()) run = format.size() - i;
         switch (format[i]) {
-            case u'd': text += run >= 2 ? TwoDigits(date.day) : rtl::IntToStr(date.day); break;
-            case u'M': text += run >= 2 ? TwoDigits(date.month) : rtl::IntToStr(date.month); break;
+            case u'd':
+                text += run >= 2 ? TwoDigits(date.day) : rtl::IntToStr(date.day);
+                break;
+            case u'M':
+                text += run >= 2 ? TwoDigits(date.month) : rtl::IntToStr(date.month);
+                break;
             case u'y':
                 text += run >= 4 ? rtl::IntToStr(date.year) : TwoDigits(date.year % 100);
                 break;
-            case u'/': text.append(run, rtl::FormatSettings.DateSeparator); break;
-            default: text.append(run, format[i]);
+            case u'/':
+                text.append(run, rtl::FormatSettings.DateSeparator);
+                break;
+            default:
+                text.append(run, format[i]);
         }
         i += run;
     }
@@ -103,25 +110,38 @@ Value ConvertValue(FieldType target, int size, FieldType source, const Value& va
 
 const char* FieldTypeName(FieldType type) {
     switch (type) {
-        case FieldType::Integer: return "Integer";
-        case FieldType::LargeInt: return "Largeint";
-        case FieldType::Float: return "Float";
-        case FieldType::DateTime: return "DateTime";
-        case FieldType::String: return "String";
-        case FieldType::Memo: return "Memo";
-        case FieldType::Unknown: break;
+        case FieldType::Integer:
+            return "Integer";
+        case FieldType::LargeInt:
+            return "Largeint";
+        case FieldType::Float:
+            return "Float";
+        case FieldType::DateTime:
+            return "DateTime";
+        case FieldType::String:
+            return "String";
+        case FieldType::Memo:
+            return "Memo";
+        case FieldType::Unknown:
+            break;
     }
     return "Unknown";
 }
 
 FieldType FieldTypeOf(fb::ColumnType type) {
     switch (type) {
-        case fb::ColumnType::Integer: return FieldType::Integer;
-        case fb::ColumnType::BigInt: return FieldType::LargeInt;
-        case fb::ColumnType::Float: return FieldType::Float;
-        case fb::ColumnType::Timestamp: return FieldType::DateTime;
-        case fb::ColumnType::Text: return FieldType::String;
-        case fb::ColumnType::Blob: return FieldType::Memo;
+        case fb::ColumnType::Integer:
+            return FieldType::Integer;
+        case fb::ColumnType::BigInt:
+            return FieldType::LargeInt;
+        case fb::ColumnType::Float:
+            return FieldType::Float;
+        case fb::ColumnType::Timestamp:
+            return FieldType::DateTime;
+        case fb::ColumnType::Text:
+            return FieldType::String;
+        case fb::ColumnType::Blob:
+            return FieldType::Memo;
     }
     return FieldType::Unknown;
 }
@@ -133,9 +153,12 @@ bool Compatible(FieldType field, fb::ColumnType column) {
     switch (field) {
         case FieldType::Integer:
         case FieldType::LargeInt:
-        case FieldType::Float: return wholeColumn;
-        case FieldType::Memo: return natural == FieldType::String;
-        default: return false;
+        case FieldType::Float:
+            return wholeColumn;
+        case FieldType::Memo:
+            return natural == FieldType::String;
+        default:
+            return false;
     }
 }
 

@@ -32,21 +32,21 @@ auto WithDpb(ClientLibrary& library, const Credentials& credentials, bool create
 
 std::unique_ptr<Attachment> Attachment::Attach(ClientLibrary& library, const std::string& database,
                                                const Credentials& credentials) {
-    auto* handle = WithDpb(library, credentials, false,
-                           [&](ThrowStatusWrapper* status, unsigned length, const unsigned char* dpb) {
-                               return library.Provider()->attachDatabase(status, database.c_str(),
-                                                                         length, dpb);
-                           });
+    auto* handle = WithDpb(
+        library, credentials, false,
+        [&](ThrowStatusWrapper* status, unsigned length, const unsigned char* dpb) {
+            return library.Provider()->attachDatabase(status, database.c_str(), length, dpb);
+        });
     return std::unique_ptr<Attachment>(new Attachment(library, handle));
 }
 
 std::unique_ptr<Attachment> Attachment::Create(ClientLibrary& library, const std::string& database,
                                                const Credentials& credentials) {
-    auto* handle = WithDpb(library, credentials, true,
-                           [&](ThrowStatusWrapper* status, unsigned length, const unsigned char* dpb) {
-                               return library.Provider()->createDatabase(status, database.c_str(),
-                                                                         length, dpb);
-                           });
+    auto* handle = WithDpb(
+        library, credentials, true,
+        [&](ThrowStatusWrapper* status, unsigned length, const unsigned char* dpb) {
+            return library.Provider()->createDatabase(status, database.c_str(), length, dpb);
+        });
     return std::unique_ptr<Attachment>(new Attachment(library, handle));
 }
 

@@ -14,7 +14,7 @@ struct Credentials {
 };
 
 class Attachment {
-public:
+  public:
     static std::unique_ptr<Attachment> Attach(ClientLibrary& library, const std::string& database,
                                               const Credentials& credentials);
     // A new database, dialect 3, default character set UTF8.
@@ -32,7 +32,7 @@ public:
     ClientLibrary& Library() const { return *library_; }
     Firebird::IAttachment* Handle() const { return handle_; }
 
-private:
+  private:
     Attachment(ClientLibrary& library, Firebird::IAttachment* handle)
         : library_(&library), handle_(handle) {}
 

@@ -13,7 +13,7 @@ constexpr unsigned segmentSize = 32768;
 
 // Closes the blob when the work is done; cancels it (or at least releases it) on an error.
 class OpenBlob {
-public:
+  public:
     OpenBlob(ClientLibrary& library, IBlob* handle) : library_(library), handle_(handle) {}
     ~OpenBlob() {
         library_.EndQuietly(handle_, [](IBlob* b, auto* status) { b->cancel(status); });
@@ -24,7 +24,7 @@ public:
         handle_ = nullptr;
     }
 
-private:
+  private:
     ClientLibrary& library_;
     IBlob* handle_;
 };

@@ -11,7 +11,7 @@
 namespace fb {
 
 class ClientLibrary {
-public:
+  public:
     // The library at `path` (empty: the system's default names), loaded on first use.
     // Error: "None of the dynamic libraries can be found or is not loadable: <path> !\n
     // Use TZConnection.LibraryLocation if the location is invalid."
@@ -46,7 +46,7 @@ public:
 
     Error ToError(const Firebird::IStatus* status) const;
 
-private:
+  private:
     explicit ClientLibrary(Firebird::IMaster* master);
 
     Firebird::IMaster* master_;

@@ -7,13 +7,13 @@
 namespace fb {
 
 class Error : public rtl::Exception {
-public:
+  public:
     explicit Error(const std::string& message, long code = 0)
         : rtl::Exception(message), code_(code) {}
     // The first error code of the status vector (isc_...); 0 when none.
     long Code() const { return code_; }
 
-private:
+  private:
     long code_;
 };
 

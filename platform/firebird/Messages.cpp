@@ -1,7 +1,7 @@
 #include "firebird/Messages.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "firebird/Blob.h"
@@ -22,11 +22,15 @@ constexpr int64_t ticksPerDay = 864000000;  // ISC_TIME counts 1/10000 s
 // Bytes per character of the character sets a text column can arrive in.
 int BytesPerChar(unsigned charset) {
     switch (charset) {
-        case 3: return 3;  // UNICODE_FSS
-        case 4: return 4;  // UTF8
-        case 5:            // SJIS_0208
-        case 6: return 2;  // EUCJ_0208
-        default: return 1;
+        case 3:
+            return 3;  // UNICODE_FSS
+        case 4:
+            return 4;  // UTF8
+        case 5:        // SJIS_0208
+        case 6:
+            return 2;  // EUCJ_0208
+        default:
+            return 1;
     }
 }
 
@@ -102,8 +106,8 @@ OutputFormat CoerceOutput(ClientLibrary& library, IMessageMetadata* described) {
                 case SQL_VARYING: {
                     unsigned length = described->getLength(status, i);
                     column.type = ColumnType::Text;
-                    column.size = static_cast<int>(length) /
-                                  BytesPerChar(described->getCharSet(status, i));
+                    column.size =
+                        static_cast<int>(length) / BytesPerChar(described->getCharSet(status, i));
                     builder->setType(status, i, SQL_VARYING);
                     builder->setLength(status, i, length);
                     break;
@@ -221,8 +225,8 @@ Row DecodeRow(Transaction& transaction, IMessageMetadata* meta, const std::vecto
                 case SQL_VARYING: {
                     uint16_t length;
                     std::memcpy(&length, data, sizeof length);
-                    row[i] = std::string(reinterpret_cast<const char*>(data + sizeof length),
-                                         length);
+                    row[i] =
+                        std::string(reinterpret_cast<const char*>(data + sizeof length), length);
                     break;
                 }
                 case SQL_BLOB: {

@@ -6,7 +6,7 @@ namespace fb {
 
 template <class I>
 class Ref {
-public:
+  public:
     Ref() = default;
     explicit Ref(I* p) : p_(p) {}
     ~Ref() {
@@ -20,7 +20,7 @@ public:
     I* get() const { return p_; }
     I* operator->() const { return p_; }
 
-private:
+  private:
     I* p_ = nullptr;
 };
 

@@ -41,9 +41,8 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
     auto input = messages::EncodeInput(transaction, input_.get(), params);
     std::vector<Row> rows;
     std::vector<unsigned char> buffer;
-    library.Call([&](ThrowStatusWrapper* status) {
-        buffer.resize(output_->getMessageLength(status));
-    });
+    library.Call(
+        [&](ThrowStatusWrapper* status) { buffer.resize(output_->getMessageLength(status)); });
 
     if (!hasCursor_) {
         bool hasOutput = !columns_.empty();
@@ -53,7 +52,8 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
                              hasOutput ? buffer.data() : nullptr);
         });
         if (hasOutput)
-            rows.push_back(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+            rows.push_back(
+                messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
         return rows;
     }
 
@@ -67,7 +67,8 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
                 return cursor->fetchNext(status, buffer.data());
             });
             if (result != Firebird::IStatus::RESULT_OK) break;
-            rows.push_back(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+            rows.push_back(
+                messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
         }
         library.Call([&](ThrowStatusWrapper* status) { cursor->close(status); });
     } catch (...) {

@@ -11,7 +11,7 @@
 namespace fb {
 
 class Statement {
-public:
+  public:
     Statement(Transaction& transaction, const std::string& sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -23,7 +23,7 @@ public:
     // params: one value per "?"; each is converted by the engine to the parameter's type.
     std::vector<Row> Execute(Transaction& transaction, const std::vector<Value>& params);
 
-private:
+  private:
     ClientLibrary& Library() const { return attachment_->Library(); }
 
     Attachment* attachment_;

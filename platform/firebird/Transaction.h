@@ -7,7 +7,7 @@
 namespace fb {
 
 class Transaction {
-public:
+  public:
     Transaction(Attachment& attachment, int lockTimeoutSeconds);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -20,7 +20,7 @@ public:
     Attachment& GetAttachment() const { return *attachment_; }
     Firebird::ITransaction* Handle() const { return handle_; }
 
-private:
+  private:
     template <class End>
     void Finish(End end);
 

@@ -41,7 +41,7 @@ TEST(Connection, AMissingDatabaseGivesTheClientsTextAndLaterOpensTryAgain) {
 }
 
 class TransactionTest : public DatasetTest {
-protected:
+  protected:
     void Insert(int codigo) {
         Query insert(connection, "qrAux");
         insert.SQL().Add("insert into ITEM (CODIGO) values (:c)");
@@ -98,7 +98,8 @@ TEST(ServerConnection, ReadsAndWritesThroughTheServer) {
         db.Configure(connection);
         EXPECT_FALSE(connection.HostName().empty());
         dataset::UpdateSQL update;
-        update.InsertSQL().SetText("insert into ITEM (CODIGO, DESCRICAO) values (:CODIGO, :DESCRICAO)");
+        update.InsertSQL().SetText(
+            "insert into ITEM (CODIGO, DESCRICAO) values (:CODIGO, :DESCRICAO)");
         Query items(connection, "qrCompraItem");
         items.SQL().Add("select * from ITEM");
         items.SetUpdateObject(&update);

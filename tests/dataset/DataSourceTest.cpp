@@ -19,7 +19,7 @@ struct Recorder : dataset::DataSourceObserver {
 using Events = std::vector<std::string>;
 
 class DataSourceTest : public DatasetTest {
-protected:
+  protected:
     DataSourceTest() {
         update.InsertSQL().Add("insert into ITEM (CODIGO) values (:CODIGO)");
         update.DeleteSQL().Add("delete from ITEM where CODIGO = :OLD_CODIGO");

@@ -11,7 +11,7 @@
 #include "support/TempDatabase.h"
 
 class DatasetTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr const char* schema = R"(
 create table PESSOA (
     PESDOCUMENTO varchar(20) not null primary key,
@@ -40,7 +40,8 @@ create table ITEM (
             "UPDATE PESSOA SET\n  PESDOCUMENTO = :PESDOCUMENTO,\n  PESNOME = :PESNOME,\n"
             "  FORCODIGO = :FORCODIGO,\n  VALOR = :VALOR,\n  DATA = :DATA,\n  OBS = :OBS\n"
             "WHERE\n  PESSOA.PESDOCUMENTO = :OLD_PESDOCUMENTO");
-        update.DeleteSQL().SetText("DELETE FROM PESSOA\nWHERE\n  PESSOA.PESDOCUMENTO = :OLD_PESDOCUMENTO");
+        update.DeleteSQL().SetText(
+            "DELETE FROM PESSOA\nWHERE\n  PESSOA.PESDOCUMENTO = :OLD_PESDOCUMENTO");
     }
 
     // A value read by a connection of its own, so that only committed rows count.

@@ -8,7 +8,7 @@ using dataset::DataSetState;
 using dataset::Query;
 
 class EditingTest : public DatasetTest {
-protected:
+  protected:
     EditingTest() {
         PessoaStatements(update);
         query.SQL().SetText("select * from PESSOA order by PESDOCUMENTO");
@@ -29,7 +29,8 @@ TEST_F(EditingTest, OpeningConnectsFirstAndFetchesEveryRow) {
     insert.SQL().Add("insert into ITEM (CODIGO, DESCRICAO) values (:c, :d)");
     for (int i = 1; i <= 300; ++i) {
         insert.ParamByName("c").SetAsInteger(i);
-        insert.ParamByName("d").SetAsString(u"i" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+        insert.ParamByName("d").SetAsString(
+            u"i" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
         insert.ExecSQL();
     }
     connection.Disconnect();

@@ -10,7 +10,7 @@ using dataset::FieldType;
 using dataset::Query;
 
 class FieldTest : public DatasetTest {
-protected:
+  protected:
     FieldTest() {
         PessoaStatements(update);
         query.SQL().SetText("select * from PESSOA order by PESDOCUMENTO");
@@ -128,9 +128,12 @@ TEST_F(FieldTest, AQueryWithoutDeclaredFieldsGetsOnePerColumn) {
     aux.SQL().Add("  (select coalesce(max(FORCODIGO), 0) from PESSOA) as PROXIMO from PESSOA");
     aux.Open();
     const std::vector<std::pair<std::string, FieldType>> expected = {
-        {"PESDOCUMENTO", FieldType::String}, {"FORCODIGO", FieldType::Integer},
-        {"VALOR", FieldType::Float},         {"DATA", FieldType::DateTime},
-        {"OBS", FieldType::Memo},            {"PROXIMO", FieldType::Integer}};
+        {"PESDOCUMENTO", FieldType::String},
+        {"FORCODIGO", FieldType::Integer},
+        {"VALOR", FieldType::Float},
+        {"DATA", FieldType::DateTime},
+        {"OBS", FieldType::Memo},
+        {"PROXIMO", FieldType::Integer}};
     ASSERT_EQ(aux.FieldCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < aux.FieldCount(); ++i) {
         EXPECT_EQ(aux.Fields(i).FieldName(), expected[i].first);

@@ -25,7 +25,7 @@ TEST(SqlParams, NamesOutsideQuotesAndCommentsBecomePlaceholders) {
 }
 
 class FilterLinesTest : public DatasetTest {
-protected:
+  protected:
     void SetUp() override {
         Exec("insert into PESSOA (PESDOCUMENTO, PESNOME) values ('1', 'Ana')");
         Exec("insert into PESSOA (PESDOCUMENTO, PESNOME) values ('2', 'Bia')");
@@ -101,15 +101,17 @@ TEST_F(FilterLinesTest, ValuesTravelAsParametersNeverAsText) {
 }
 
 TEST_F(FilterLinesTest, EveryParameterTypeIsBound) {
-    Exec("update PESSOA set FORCODIGO = 7, VALOR = 2.5, DATA = '2024-05-31 10:30:00' "
-         "where PESDOCUMENTO = '2'");
+    Exec(
+        "update PESSOA set FORCODIGO = 7, VALOR = 2.5, DATA = '2024-05-31 10:30:00' "
+        "where PESDOCUMENTO = '2'");
     Query q(connection, "qrAux");
     q.SQL().Add("select PESDOCUMENTO from PESSOA where FORCODIGO = :c and VALOR > :v");
     q.SQL().Add("  and DATA between :ini and :fim and PESNOME is distinct from :n");
     q.ParamByName("c").SetAsInteger(7);
     q.ParamByName("v").SetAsFloat(2.25);
     q.ParamByName("ini").SetAsDateTime(rtl::EncodeDate(2024, 5, 31));
-    q.ParamByName("fim").SetAsDateTime(rtl::EncodeDate(2024, 5, 31) + rtl::EncodeTime(23, 59, 0, 0));
+    q.ParamByName("fim").SetAsDateTime(rtl::EncodeDate(2024, 5, 31) +
+                                       rtl::EncodeTime(23, 59, 0, 0));
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1) << "an unset parameter is null";
     EXPECT_EQ(q.Fields(0).AsString(), u"2");

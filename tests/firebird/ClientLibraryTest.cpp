@@ -20,8 +20,8 @@ std::string LoadError(const std::string& path) {
 TEST(ClientLibrary, MissingOrUnloadableLibraryGivesTheConnectionMessage) {
     auto notLibrary = std::filesystem::temp_directory_path() / "ardentia-not-a-library.so";
     std::ofstream(notLibrary) << "plain text";
-    for (const std::string& path : {std::string("/nonexistent/folder/libfbclient.so"),
-                                   notLibrary.string()}) {
+    for (const std::string& path :
+         {std::string("/nonexistent/folder/libfbclient.so"), notLibrary.string()}) {
         EXPECT_EQ(LoadError(path),
                   "None of the dynamic libraries can be found or is not loadable: " + path +
                       " !\nUse TZConnection.LibraryLocation if the location is invalid.");

@@ -7,7 +7,7 @@
 #include "support/TempDatabase.h"
 
 class DatabaseTest : public ::testing::Test {
-protected:
+  protected:
     fb::ClientLibrary& library = fb::ClientLibrary::Load(test_support::ClientLibraryPath());
     test_support::TempDatabase db;
     std::unique_ptr<fb::Attachment> attachment =

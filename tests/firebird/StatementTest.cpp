@@ -8,7 +8,7 @@ using fb::Timestamp;
 using fb::Value;
 
 class StatementTest : public DatabaseTest {
-protected:
+  protected:
     void SetUp() override {
         db.Execute(
             "create table T (ID integer not null, I integer, B bigint, D double precision, "
@@ -33,9 +33,8 @@ TEST_F(StatementTest, EveryColumnTypeAndNullRoundTrips) {
     // 13:45:30.250 on 2023-03-15, and 06:00 on the day before 1899-12-30.
     const double moment = 45000 + (13 * 3600 + 45 * 60 + 30.25) / 86400.0;
     const std::vector<fb::Row> rows = {
-        {int64_t{1}, int64_t{-7}, int64_t{1} << 40, 0.1, 12.34, Timestamp{moment},
-         Timestamp{45000}, std::string("a\xC3\xA7\xC3\xA3o \xE2\x82\xAC"), std::string("ab "),
-         longText},
+        {int64_t{1}, int64_t{-7}, int64_t{1} << 40, 0.1, 12.34, Timestamp{moment}, Timestamp{45000},
+         std::string("a\xC3\xA7\xC3\xA3o \xE2\x82\xAC"), std::string("ab "), longText},
         {int64_t{2}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
         {int64_t{3}, int64_t{0}, int64_t{0}, -0.0, 0.0, Timestamp{-1.25}, Timestamp{-700},
          std::string(), std::string("   "), std::string()},
@@ -93,12 +92,14 @@ TEST_F(StatementTest, TheEngineConvertsBoundValuesToTheColumnType) {
 }
 
 TEST_F(StatementTest, ErrorsCarryTheEnginesOwnText) {
-    EXPECT_NE(Message([&] { Run("insert into T (ID) values (?)", {Value{}}); })
-                  .find("validation error for column \"T\".\"ID\", value \"*** null ***\""),
+    EXPECT_NE(Message([&] {
+                  Run("insert into T (ID) values (?)", {Value{}});
+              }).find("validation error for column \"T\".\"ID\", value \"*** null ***\""),
               std::string::npos);
     EXPECT_NE(Message([&] { Run("selec * from T"); }).find("Token unknown"), std::string::npos);
-    EXPECT_NE(Message([&] { Run("insert into T (V, ID) values (?, 1)", {std::string(11, 'v')}); })
-                  .find("string right truncation"),
+    EXPECT_NE(Message([&] {
+                  Run("insert into T (V, ID) values (?, 1)", {std::string(11, 'v')});
+              }).find("string right truncation"),
               std::string::npos);
     EXPECT_NE(Message([&] { Run("select * from T where ID = ?", {}); }).find("parameters"),
               std::string::npos);

@@ -5,7 +5,7 @@
 namespace {
 
 class TransactionTest : public DatabaseTest {
-protected:
+  protected:
     void SetUp() override {
         db.Execute("create table T (ID integer not null primary key, V varchar(10))");
         Run("insert into T values (1, 'a')");

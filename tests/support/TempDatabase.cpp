@@ -53,7 +53,9 @@ std::vector<std::string> SplitScript(const std::string& text) {
     return statements;
 }
 
-fb::ClientLibrary& Library() { return fb::ClientLibrary::Load(ClientLibraryPath()); }
+fb::ClientLibrary& Library() {
+    return fb::ClientLibrary::Load(ClientLibraryPath());
+}
 
 }  // namespace
 
@@ -69,8 +71,7 @@ std::optional<DatabaseLocation> ServerFromEnvironment() {
 }
 
 std::string ClientLibraryPath() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path() / "libfbclient.so")
-        .string();
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / "libfbclient.so").string();
 }
 
 TempDatabase::TempDatabase(const std::string& schemaFile, DatabaseLocation location)
@@ -134,6 +135,8 @@ void TempDatabase::RunScript(const std::string& text) const {
     attachment->Detach();
 }
 
-void TempDatabase::Execute(const std::string& sql) const { RunScript(sql + ";"); }
+void TempDatabase::Execute(const std::string& sql) const {
+    RunScript(sql + ";");
+}
 
 }  // namespace test_support

@@ -27,7 +27,7 @@ std::optional<DatabaseLocation> ServerFromEnvironment();
 std::string ClientLibraryPath();
 
 class TempDatabase {
-public:
+  public:
     // schemaFile: a script of statements, each ending with ";" at the end of a line.
     explicit TempDatabase(const std::string& schemaFile = "", DatabaseLocation location = {});
     ~TempDatabase();
@@ -45,7 +45,7 @@ public:
     void RunScript(const std::string& text) const;
     void Execute(const std::string& sql) const;
 
-private:
+  private:
     DatabaseLocation location_;
     std::string folder_;  // the temporary folder this object made, if any
     std::string path_;
