@@ -12,7 +12,14 @@ TFormatSettings FormatSettings;
 void LoadFormatSettingsFromLocale() {
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string previous = saved ? saved : "C";
-    if (!std::setlocale(LC_ALL, "")) return;
+    const char* chosen = std::setlocale(LC_ALL, "");
+    if (!chosen) return;
+    // The C and POSIX locales say nothing about the user's region: keep the Brazilian values.
+    const std::string_view name(chosen);
+    if (name == "C" || name == "POSIX" || name.starts_with("C.")) {
+        std::setlocale(LC_ALL, previous.c_str());
+        return;
+    }
     const std::lconv* lc = std::localeconv();
     const auto single = [](const char* s, char16_t& out) {
         const std::u16string text = Utf8ToUtf16(s ? std::string_view(s) : std::string_view());

@@ -19,7 +19,8 @@ struct TFormatSettings {
 extern TFormatSettings FormatSettings;
 
 // Fills the separators and the currency symbol from the user's locale (LC_ALL from the
-// environment); what the locale leaves empty keeps its Brazilian value.
+// environment); the C and POSIX locales, and what a locale leaves empty, keep the Brazilian
+// values.
 void LoadFormatSettingsFromLocale();
 
 }  // namespace rtl

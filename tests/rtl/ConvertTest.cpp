@@ -109,3 +109,21 @@ TEST(Currency, RoundsToTheNearestTenThousandthAndRefusesOverflow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatSettings, TheCLocaleKeepsTheBrazilianValues) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string previous = saved ? saved : "";
+    setenv("LC_ALL", "C", 1);
+    rtl::LoadFormatSettingsFromLocale();
+    EXPECT_EQ(rtl::FormatSettings.DecimalSeparator, u',');
+    EXPECT_EQ(rtl::FormatSettings.ThousandSeparator, u'.');
+    EXPECT_EQ(rtl::FormatSettings.CurrencyString, u"R$");
+    if (saved)
+        setenv("LC_ALL", previous.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
+}  // namespace
