@@ -25,6 +25,9 @@ void ShowErrorBox(const std::exception& error);
 // overrides run through this so that no exception crosses Qt's frames.
 void RunHandler(const std::function<void()>& handler);
 
+// The wait cursor while a database statement runs: on with true, off with false.
+void ShowWaitCursor(bool busy);
+
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);

@@ -19,7 +19,7 @@ DataGrid::DataGrid(QWidget* parent)
     setTabKeyNavigation(true);
     setAlternatingRowColors(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(true);
+    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

@@ -1,0 +1,81 @@
+#include "untLogin.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "dataset/Query.h"
+#include "ui/Forms.h"
+#include "ui_untLogin.h"
+#include "untDM.h"
+#include "untPrincipal.h"
+
+int contador = 0;
+TfrmLogin* frmLogin = nullptr;
+
+namespace {
+constexpr int kLimiteTentativas = 3;
+}
+
+bool SenhaConfere(dataset::Query& qrUsuario, const std::u16string& senha) {
+    qrUsuario.Close();
+    qrUsuario.SQL().SetText("select * from usuarios where senha = :xSenha");
+    qrUsuario.ParamByName("xSenha").SetAsString(senha);
+    qrUsuario.Open();
+    return qrUsuario.RecordCount() == 1;
+}
+
+TfrmLogin::TfrmLogin(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui->btnEntrar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui::ConnectClick(ui->btnEntrar, this, &TfrmLogin::btnEntrarClick);
+    ui::ConnectClick(ui->btnCancelar, this, &TfrmLogin::btnCancelarClick);
+}
+
+TfrmLogin::~TfrmLogin() = default;
+
+void TfrmLogin::FormShow() {
+    contador = 0;
+}
+
+void TfrmLogin::btnEntrarClick() {
+    if (SenhaConfere(DM->qrUsuario, ui->edtSenha->text().toStdU16String())) {
+        acesso = 1;
+        close();
+        return;
+    }
+    if (++contador >= kLimiteTentativas) {
+        acesso = 0;
+        close();
+    }
+}
+
+void TfrmLogin::btnCancelarClick() {
+    acesso = 0;
+    close();
+}
+
+void TfrmLogin::FormClose() {
+    ui::Release(*this);
+}
+
+void TfrmLogin::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui::RunHandler([this] { FormShow(); });
+}
+
+void TfrmLogin::closeEvent(QCloseEvent* event) {
+    ui::RunHandler([this] { FormClose(); });
+    QDialog::closeEvent(event);  // ends the modal loop
+}
+
+// Escape presses "&Cancelar" (a plain dialog would only reject).
+void TfrmLogin::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->btnCancelar->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,133 @@
+#include "untPrincipal.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+
+#include "dataset/Query.h"
+#include "ui/Forms.h"
+#include "ui/Locale.h"
+#include "ui_untPrincipal.h"
+#include "untDM.h"
+#include "untLogin.h"
+
+int acesso = 0;
+TfrmPrincipal* frmPrincipal = nullptr;
+
+namespace {
+
+// The search's period ends at the last instant of the end date that the database stores.
+constexpr rtl::TDateTime kFimDoUltimoMinuto = 59.9999 / 86400.0;
+
+// The columns of the purchase grid; a title here is set on the column, the others are the
+// fields' display labels.
+std::vector<ui::GridColumn> ColunasCompra() {
+    return {
+        {"COMDATAEMISSAONFE"},
+        {"COMDOCUMENTO", {}, 64},
+        {"COMCHAVENFE", {}, 64},
+        {"PESDOCUMENTO", QStringLiteral("Documento"), 64},
+        {"PESNOME", {}, 64},
+        {"COMNATOPERNFE", {}, 64},
+        {"COMMODELONFE"},
+        {"COMSERIENFE"},
+        {"COMDATASAIDANFE", {}, 64},
+        {"COMTIPONFE", {}, 64},
+        {"COMDESTINDOC", {}, 64},
+        {"COMDESTINNOME", {}, 64},
+        {"COMBASECALCULOICMS"},
+        {"COMVALORICMS", {}, 0, true},
+        {"COMBASECALCULOICMSST", {}, 64},
+        {"COMVALORICMSST", {}, 64, true},
+        {"COMVALORPROD", {}, 64, true},
+        {"COMFRETE"},
+        {"COMSEGURO", {}, 64},
+        {"COMDESCONTO", {}, 64},
+        {"COMVALORIPI", {}, 0, true},
+        {"COMVALORPIS", {}, 0, true},
+        {"COMVALORCOFINS", {}, 64, true},
+        {"COMVALOROUTROIMP", {}, 64, true},
+        {"COMVALORNF", {}, 0, true},
+        {"FORCODIGO", {}, 64},
+        {"FPGCODIGO"},
+    };
+}
+
+}  // namespace
+
+void PesquisarCompras(dataset::Query& qrCompra, rtl::TDateTime dataIni, rtl::TDateTime dataFim,
+                      const std::u16string& fornecedor) {
+    qrCompra.Close();
+    qrCompra.ParamByName("xDataIni").SetAsDateTime(dataIni);
+    qrCompra.ParamByName("xDataFim").SetAsDateTime(dataFim);
+    qrCompra.ParamByName("xNomePessoa").SetAsString(u"%" + fornecedor + u"%");
+    qrCompra.Open();
+}
+
+TfrmPrincipal::TfrmPrincipal(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPrincipal>()) {
+    ui->setupUi(this);
+    ui->btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->btnImportar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->btnPesquisar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    for (auto* button : {ui->btnSair, ui->btnImportar}) button->setIconSize(QSize(32, 32));
+    ui->staPrincipal->setPanelWidths({300, 50});
+    ui->gridCompra->setColumns(ColunasCompra());
+    ui->gridCompra->setDataSource(&DM->dsCompra);
+    ui::ConnectClick(ui->btnPesquisar, this, &TfrmPrincipal::btnPesquisarClick);
+    ui::ConnectClick(ui->btnSair, this, &TfrmPrincipal::btnSairClick);
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::FormShow() {
+    acesso = 0;
+    ui::ShowModal(*ui::CreateForm(frmLogin));
+    if (acesso != 1) {
+        close();
+        return;
+    }
+    ui->staPrincipal->panel(0).setText(
+        QStringLiteral("Usuário: ") +
+        QString::fromStdU16String(DM->qrUsuario.FieldByName("NOME").AsString()));
+    const QDate hoje = QDate::currentDate();
+    ui->edtDataIni->setDate(hoje.addDays(-7));
+    ui->edtDataFim->setDate(hoje);
+    ui->edtFornecedor->clear();
+    btnPesquisarClick();
+}
+
+void TfrmPrincipal::btnPesquisarClick() {
+    DM->qrCompra.Close();
+    const QLocale locale;
+    const rtl::TDateTime dataIni =
+        ui::StrToDateTime(ui->edtDataIni->text() + QStringLiteral(" 00:00"), locale);
+    const rtl::TDateTime dataFim =
+        ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"), locale) +
+        kFimDoUltimoMinuto;
+    PesquisarCompras(DM->qrCompra, dataIni, dataFim, ui->edtFornecedor->text().toStdU16String());
+}
+
+void TfrmPrincipal::btnSairClick() {
+    close();
+}
+
+void TfrmPrincipal::FormClose() {
+    DM->qrCompra.Close();
+    ui::Release(*this);
+}
+
+// The login runs once the window is on the screen: its show handler starts after the first show.
+void TfrmPrincipal::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    QTimer::singleShot(0, this, [this] { ui::RunHandler([this] { FormShow(); }); });
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* event) {
+    ui::RunHandler([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}
