@@ -1,8 +1,11 @@
 // Cost of posting one purchase item through qrCompraItem (next-key query plus insert, committed
 // at once) into an empty table and into one that already holds a million rows: the next key is
 // read from a descending index, so the cost per post must not grow with the table.
+// Forced writes are switched off for the measurement: with them every commit waits for the disk,
+// a cost per commit that does not depend on the table and that drowns the engine's own work.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/TempDatabase.h"
@@ -21,6 +24,8 @@ void Preload(const test_support::TempDatabase& database, int rows) {
 void PostCompraItem(benchmark::State& state) {
     const test_support::TempDatabase database(ARDENTIA_SCHEMA_SQL);
     if (state.range(0) > 0) Preload(database, static_cast<int>(state.range(0)));
+    const std::string asyncWrites = "gfix -write async -user SYSDBA '" + database.Path() + "'";
+    if (std::system(asyncWrites.c_str()) != 0) state.SkipWithError("gfix failed");
 
     TDM dm("/nonexistent");
     database.Configure(dm.BcoDados);
@@ -49,6 +54,7 @@ BENCHMARK(PostCompraItem)
     ->Arg(1'000'000)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace
