@@ -1,6 +1,7 @@
 #include "NfeLoadRoad.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 
 #include "FiscalNFe.h"
@@ -11,25 +12,23 @@ namespace fuzz {
 
 namespace {
 
-// The errors a document's reading may end in: its attribute checks, the conversions of its
-// numbers, dates and times, and the fixed-point range.
-bool ErroDeLeitura(std::string_view mensagem) {
-    constexpr std::array<std::string_view, 4> exatas = {
-        "Não encontrei o atributo: Id",
-        "Não encontrei o atributo: versao",
-        "Invalid argument to date encode",
-        "Invalid argument to time encode",
-    };
-    constexpr std::array<std::string_view, 3> partes = {
-        "' is not a valid integer value",
-        "' is not a valid floating point value",
-        "Variant overflow while converting variant of type (",
-    };
-    for (std::string_view m : exatas)
-        if (mensagem == m) return true;
-    for (std::string_view p : partes)
-        if (mensagem.find(p) != std::string_view::npos) return true;
-    return false;
+// The errors a document's reading may end in: its attribute checks, and the conversions of
+// its numbers, dates and times (the offending text, quoted, may hold a NUL that cuts what()).
+bool ErroDeLeitura(const rtl::Exception& e) {
+    const std::string_view mensagem = e.what();
+    if (dynamic_cast<const rtl::EConvertError*>(&e)) {
+        constexpr std::array<std::string_view, 3> conversoes = {
+            "Invalid argument to date encode",
+            "Invalid argument to time encode",
+            "Variant overflow while converting variant of type (",
+        };
+        if (mensagem.starts_with("'")) return true;
+        for (std::string_view c : conversoes)
+            if (mensagem.starts_with(c)) return true;
+        return false;
+    }
+    return mensagem == "Não encontrei o atributo: Id" ||
+           mensagem == "Não encontrei o atributo: versao";
 }
 
 template <class Carga>
@@ -44,7 +43,7 @@ void Verificar(const char* via, Carga&& carga) {
             if (notas.Items(i).XMLOriginal().empty())
                 throw UnexpectedOutcome(std::string(via) + ": a document without its text");
     } catch (const rtl::Exception& e) {
-        if (!ErroDeLeitura(e.what()))
+        if (!ErroDeLeitura(e))
             throw UnexpectedOutcome(std::string(via) + ": unexpected error: " + e.what());
         if (notas.Count() == 0)
             throw UnexpectedOutcome(std::string(via) + ": a reading error without its document");
@@ -53,18 +52,30 @@ void Verificar(const char* via, Carga&& carga) {
 
 }  // namespace
 
-void CarregarEntrada(std::string_view bytes, const std::string& ArquivoTemporario) {
+void CarregarComoArquivo(std::string_view bytes, const std::string& ArquivoTemporario) {
     {
         std::ofstream arquivo(ArquivoTemporario, std::ios::binary | std::ios::trunc);
         arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!arquivo) throw std::runtime_error("cannot write " + ArquivoTemporario);
     }
+    struct Remocao {
+        const std::string& caminho;
+        ~Remocao() { std::remove(caminho.c_str()); }
+    } remocao{ArquivoTemporario};
     const std::u16string caminho = rtl::Utf8ToUtf16(ArquivoTemporario);
     Verificar("LoadFromFile",
               [&](nfe::TNotasFiscais& notas) { return notas.LoadFromFile(caminho); });
+}
+
+void CarregarComoTexto(std::string_view bytes) {
     const std::u16string texto = rtl::Utf8ToUtf16(bytes);
     Verificar("LoadFromString",
               [&](nfe::TNotasFiscais& notas) { return notas.LoadFromString(texto); });
+}
+
+void CarregarEntrada(std::string_view bytes, const std::string& ArquivoTemporario) {
+    CarregarComoArquivo(bytes, ArquivoTemporario);
+    CarregarComoTexto(bytes);
 }
 
 }  // namespace fuzz

@@ -13,9 +13,14 @@ class UnexpectedOutcome : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
-// Loads the bytes as the file at ArquivoTemporario (written here) and as a text decoded from
-// UTF-8, each into a component of its own. Any outcome other than documents or a reading
-// error raises UnexpectedOutcome (or lets the unexpected exception through).
+// Each load runs in a component of its own. Any outcome other than documents or a reading error
+// raises UnexpectedOutcome (or lets the unexpected exception through).
+
+// The bytes as the file at ArquivoTemporario (written here), through LoadFromFile.
+void CarregarComoArquivo(std::string_view bytes, const std::string& ArquivoTemporario);
+// The bytes decoded from UTF-8, through LoadFromString.
+void CarregarComoTexto(std::string_view bytes);
+// Both.
 void CarregarEntrada(std::string_view bytes, const std::string& ArquivoTemporario);
 
 }  // namespace fuzz

@@ -22,8 +22,14 @@ const std::string& ArquivoTemporario() {
 
 }  // namespace
 
+// One load per input, to keep the run fast: an input of even length is loaded as a file, one of
+// odd length as a text (a mutation that changes the length moves it to the other load). The
+// regression test runs every kept input through both.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::CarregarEntrada(std::string_view(reinterpret_cast<const char*>(data), size),
-                          ArquivoTemporario());
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (size % 2 == 0)
+        fuzz::CarregarComoArquivo(bytes, ArquivoTemporario());
+    else
+        fuzz::CarregarComoTexto(bytes);
     return 0;
 }

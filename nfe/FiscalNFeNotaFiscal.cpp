@@ -25,10 +25,15 @@ NotaFiscal::NotaFiscal() {
     FNFe.Dest.EnderDest.cPais = 1058;
 }
 
-bool NotaFiscal::LerXML(const std::u16string& AXML) {
+bool NotaFiscal::LerXML(std::u16string AXML) {
     SetXMLOriginal(AXML);
     const bool utf8 = XmlEhUTF8(AXML);
-    std::u16string texto = ParseText(rtl::Utf16ToAnsi(AXML), true, utf8);
+    std::string bytes = rtl::Utf16ToAnsi(AXML);
+    // A large document is held several times over on its way to the reader: each form goes as
+    // soon as the next one stands.
+    std::u16string().swap(AXML);
+    std::u16string texto = ParseText(bytes, true, utf8);
+    std::string().swap(bytes);
     texto = FastStringReplace(texto, AtributoNamespaceNFe, u"", rfReplaceAll);
     FNFeR.Leitor.SetArquivo(std::move(texto));
     FNFeR.LerXml();

@@ -19,7 +19,7 @@ class NotaFiscal {
     const TNFe& NFe() const { return FNFe; }
 
     // Reads the text of one document into NFe; true, or the reader's error.
-    bool LerXML(const std::u16string& AXML);
+    bool LerXML(std::u16string AXML);
 
     const std::u16string& XML() const { return FXMLOriginal; }
     void SetXML(const std::u16string& AValue) { LerXML(AValue); }

@@ -147,10 +147,12 @@ bool TNotasFiscais::CarregarDocumentos(std::string R) {
         size_t fim = proxima(FimNfeProc, posNfeProc);
         if (fim == std::string::npos) fim = proxima(FimProcNFe, posProcNFe);
         fim = fim != std::string::npos ? fim + FimNfeProc.size() : posNFe + FimNFe.size();
-        const std::string_view peca(R.data() + inicio, fim - inicio);
+        std::u16string peca = rtl::AnsiToUtf16(std::string_view(R).substr(inicio, fim - inicio));
         inicio = fim;
         while (inicio < R.size() && static_cast<unsigned char>(R[inicio]) <= 32) ++inicio;
-        Add().LerXML(rtl::AnsiToUtf16(peca));
+        // The rest is not needed while the last document is read.
+        if (proxima(FimNFe, posNFe) == std::string::npos) std::string().swap(R);
+        Add().LerXML(std::move(peca));
     }
     return Count() > 0;
 }
