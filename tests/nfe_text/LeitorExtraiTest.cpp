@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "nfeLeitor.h"
@@ -71,6 +72,25 @@ TEST(LeitorExtrai, OccurrencesInAnyOrderMatchAFreshReader) {
     }
 }
 
+TEST(LeitorExtrai, RandomTextsAndOccurrencesMatchAFreshReader) {
+    const std::u16string_view pieces[] = {u"<d>", u"</d>", u"<d ", u"</d:",
+                                          u"x",   u">",    u"<c>", u"</c>"};
+    std::mt19937 random(2024);
+    for (int round = 0; round < 300; ++round) {
+        std::u16string text;
+        for (int n = random() % 40; n > 0; --n) text += pieces[random() % std::size(pieces)];
+        TLeitor l;
+        l.SetArquivo(text);
+        for (int n = 0; n < 12; ++n) {
+            const int item = static_cast<int>(random() % 8);
+            TLeitor fresh;
+            fresh.SetArquivo(text);
+            ASSERT_EQ(l.rExtrai(1, u"d", u"", item), fresh.rExtrai(1, u"d", u"", item))
+                << rtl::Utf16ToUtf8(text) << " item " << item;
+        }
+    }
+}
+
 TEST(LeitorExtrai, FindsStartTagsWithAttributesOrAColon) {
     TLeitor l;
     l.SetArquivo(u"<NFe><infNFe versao=\"4.00\" Id=\"NFe35\"><ide/></infNFe></NFe>");
@@ -101,6 +121,11 @@ TEST(LeitorExtrai, NestedAndUnclosedGroupsGiveShortResults) {
         l.SetArquivo(c.text);
         EXPECT_EQ(l.rExtrai(1, c.tag), c.group) << rtl::Utf16ToUtf8(c.text);
     }
+    // Skipping past a missing closing tag drops the length of one such tag less one character.
+    l.SetArquivo(u"<d>1</d>ab<d>");
+    EXPECT_EQ(l.rExtrai(1, u"d", u"", 3), u"");
+    l.SetArquivo(u"<d>1</d>xyz<d>");
+    EXPECT_EQ(l.rExtrai(1, u"d", u"", 3), u"<d>");
 }
 
 TEST(LeitorExtrai, LevelsOutsideTheListRaise) {
