@@ -100,6 +100,15 @@ TEST_F(FilterLinesTest, ValuesTravelAsParametersNeverAsText) {
     EXPECT_EQ(query.RecordCount(), 0);
 }
 
+TEST_F(FilterLinesTest, APatternLongerThanTheColumnNeedsACastParameter) {
+    const std::u16string pattern = u"%" + std::u16string(40, u'a') + u"%";
+    query.ParamByName("xRazao").SetAsString(pattern);
+    EXPECT_NE(ErrorOf([&] { query.Open(); }).find("string right truncation"), std::string::npos);
+    query.SQL().Set(2, "where PESNOME like cast(:xRazao as varchar(8191))");
+    query.Open();
+    EXPECT_EQ(query.RecordCount(), 0);
+}
+
 TEST_F(FilterLinesTest, EveryParameterTypeIsBound) {
     Exec(
         "update PESSOA set FORCODIGO = 7, VALOR = 2.5, DATA = '2024-05-31 10:30:00' "
