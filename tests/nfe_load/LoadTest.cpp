@@ -229,17 +229,25 @@ TEST_F(LoadTest, DocumentThatFailsToReadStaysAndEndsTheLoad) {
     EXPECT_EQ(notas.Items(0).NFe().infNFe.ID, u"");
 }
 
-TEST_F(LoadTest, MissingFileLeavesTheCollectionUnchanged) {
+TEST_F(LoadTest, UnreadableFileLeavesTheCollectionUnchanged) {
     ASSERT_TRUE(notas.LoadFromFile(Caminho("load-proc-utf8.xml")));
-    const std::u16string caminho = Caminho("load-nao-existe.xml");
-    try {
-        notas.LoadFromFile(caminho);
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::EFOpenError& e) {
-        EXPECT_EQ(e.what(), "Cannot open file \"" + rtl::Utf16ToUtf8(caminho) +
-                                "\". No such file or directory");
+    const struct {
+        std::u16string caminho;
+        std::string motivo;
+    } casos[] = {
+        {Caminho("load-nao-existe.xml"), "No such file or directory"},
+        {Caminho(""), "Is a directory"},
+    };
+    for (const auto& caso : casos) {
+        try {
+            notas.LoadFromFile(caso.caminho);
+            ADD_FAILURE() << "no error: " << caso.motivo;
+        } catch (const rtl::EFOpenError& e) {
+            EXPECT_EQ(e.what(), "Cannot open file \"" + rtl::Utf16ToUtf8(caso.caminho) + "\". " +
+                                    caso.motivo);
+        }
+        EXPECT_EQ(notas.Count(), 1);
     }
-    EXPECT_EQ(notas.Count(), 1);
 }
 
 }  // namespace
