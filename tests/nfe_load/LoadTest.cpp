@@ -139,6 +139,32 @@ TEST_F(LoadTest, ClosingTagsAreMatchedWithTheirLetterCase) {
     EXPECT_FALSE(notas.LoadFromString(proc));
 }
 
+TEST_F(LoadTest, EitherWrapperEndsItsDocument) {
+    const std::u16string nfeProc = rtl::AnsiToUtf16(Bytes("load-proc-utf8.xml"));
+    std::u16string procNFe = nfeProc;
+    for (size_t p; (p = procNFe.find(u"nfeProc")) != std::u16string::npos;)
+        procNFe.replace(p, 7, u"procNFe");
+    for (const auto& [texto, fim] : {std::pair{nfeProc, u"</nfeProc>"}, {procNFe, u"</procNFe>"}}) {
+        TFiscalNFe outro;
+        ASSERT_TRUE(outro.NotasFiscais().LoadFromString(texto));
+        ASSERT_EQ(outro.NotasFiscais().Count(), 1);
+        EXPECT_TRUE(EndsWith(outro.NotasFiscais().Items(0).XMLOriginal(), fim));
+        EXPECT_EQ(outro.NotasFiscais().Items(0).NFe().procNFe.nProt, u"141230000123456");
+    }
+}
+
+TEST_F(LoadTest, NFeNamespaceIsRemovedBeforeTheReading) {
+    // Every occurrence goes, written exactly so; another letter case stays.
+    std::u16string texto = rtl::Utf8ToUtf16(Bytes("load-utf8-sem-declaracao.xml"));
+    const std::u16string ns = u" xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+    const std::u16string cpl = u"<infCpl>Pedido nº 77 – entrega às 8h</infCpl>";
+    ASSERT_NE(texto.find(cpl), std::u16string::npos);
+    texto.replace(texto.find(cpl), cpl.size(),
+                  u"<infCpl>a" + ns + u"b" + ns + u" XMLNS=\"x\"</infCpl>");
+    ASSERT_TRUE(notas.LoadFromString(texto));
+    EXPECT_EQ(notas.Items(0).NFe().InfAdic.infCpl, u"ab XMLNS=\"x\"");
+}
+
 struct Codificacao {
     const char* fixture;
     std::u16string emitente;  // as read
