@@ -203,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
         return nome;
     });
 
+TEST_F(LoadTest, UndeclaredFileIsDecodedOnlyWhenItsBytesAreUtf8) {
+    const std::string modelo = Bytes("load-utf8-sem-declaracao.xml");
+    const std::string emitente = rtl::Utf16ToUtf8(Emitente);
+    const struct {
+        std::string bytes;
+        std::u16string lido;
+    } casos[] = {
+        {"A\xC3\xA7\xC3\xA3o", u"Ação"},    // UTF-8
+        {"A\xE7\xE3o", u"Ação"},            // the ANSI code page
+        {"A\xC0\xAFo", u"AÀ¯o"},            // an overlong form is no UTF-8
+        {"A\xED\xA0\x80o", u"Aí\u00A0€o"},  // nor is an encoded surrogate
+        {"A\xC3", u"AÃ"},                   // nor a sequence cut short
+    };
+    for (const auto& caso : casos) {
+        std::string bytes = modelo;
+        bytes.replace(bytes.find(emitente), emitente.size(), caso.bytes);
+        const ArquivoTemporario arquivo(bytes);
+        TFiscalNFe outro;
+        ASSERT_TRUE(outro.NotasFiscais().LoadFromFile(arquivo.Caminho()));
+        EXPECT_EQ(outro.NotasFiscais().Items(0).NFe().Emit.xNome, caso.lido)
+            << rtl::Utf16ToUtf8(caso.lido);
+    }
+}
+
 TEST_F(LoadTest, DeclaredUtf8ThatIsNotUtf8LosesItsAccentedLetters) {
     // The declaration is taken at its word: every malformed sequence becomes a substitute.
     const ArquivoTemporario arquivo("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
