@@ -94,20 +94,27 @@ fb::Statement& Connection::Prepared(fb::Transaction& transaction, const std::str
 }
 
 ResultSet Connection::Execute(const std::string& sql, const std::vector<fb::Value>& params) {
+    ResultSet result;
+    Execute(
+        sql, params, [&](const std::vector<fb::Column>& columns) { result.columns = columns; },
+        [&](fb::Row&& row) { result.rows.push_back(std::move(row)); });
+    return result;
+}
+
+void Connection::Execute(const std::string& sql, const std::vector<fb::Value>& params,
+                         const std::function<void(const std::vector<fb::Column>&)>& onColumns,
+                         const std::function<void(fb::Row&&)>& onRow) {
     Connect();
     BusyScope busy(OnBusy);
     auto run = [&](fb::Transaction& transaction) {
         fb::Statement& statement = Prepared(transaction, sql);
-        ResultSet result;
-        result.rows = statement.Execute(transaction, params);
-        result.columns = statement.Columns();
-        return result;
+        onColumns(statement.Columns());
+        statement.Execute(transaction, params, onRow);
     };
     if (transaction_) return run(*transaction_);
     fb::Transaction transaction(*attachment_, LockTimeoutSeconds);
-    ResultSet result = run(transaction);
+    run(transaction);
     transaction.Commit();
-    return result;
 }
 
 }  // namespace dataset

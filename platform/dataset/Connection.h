@@ -65,6 +65,11 @@ class Connection {
     // A select returns every row; other statements return no columns. Prepared statements are
     // kept for reuse until the connection is closed.
     ResultSet Execute(const std::string& sql, const std::vector<fb::Value>& params);
+    // The same, streamed: `onColumns` gets the result's columns, then `onRow` each row as it is
+    // fetched.
+    void Execute(const std::string& sql, const std::vector<fb::Value>& params,
+                 const std::function<void(const std::vector<fb::Column>&)>& onColumns,
+                 const std::function<void(fb::Row&&)>& onRow);
 
     // Called with true before a statement runs and with false after it (a wait cursor).
     std::function<void(bool busy)> OnBusy;

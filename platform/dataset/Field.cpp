@@ -13,10 +13,10 @@ std::u16string Field::DisplayLabel() const {
     return def_.displayLabel.empty() ? rtl::Utf8ToUtf16(def_.name) : def_.displayLabel;
 }
 
-const Value& Field::GetValue() const {
+Value Field::GetValue() const {
     return dataset_->CurrentValue(index_);
 }
-const Value& Field::OldValue() const {
+Value Field::OldValue() const {
     return dataset_->CurrentOldValue(index_);
 }
 bool Field::IsNull() const {

@@ -38,9 +38,9 @@ class Field {
 
     // The value in the current row (the edit buffer while editing or inserting); null when the
     // query is closed or has no current row.
-    const Value& GetValue() const;
+    Value GetValue() const;
     // The value as read from the database (or as last posted); null for an appended row.
-    const Value& OldValue() const;
+    Value OldValue() const;
     bool IsNull() const;
 
     // A null reads as "", 0 or 0.0. Text converts with the runtime's conversions and their

@@ -8,12 +8,6 @@
 
 namespace dataset {
 
-namespace {
-
-const Value nullValue;
-
-}  // namespace
-
 Query::Query(Connection& connection, std::string name)
     : name_(std::move(name)), connection_(&connection), sql_([this] { SqlChanged(); }) {}
 
@@ -137,18 +131,19 @@ void Query::BindFields(const std::vector<fb::Column>& columns, std::vector<int>&
 void Query::Open() {
     if (Active()) return;
     ParsedSql parsed = ParseSqlParams(sql_.Text());
-    ResultSet result = connection_->Execute(parsed.positional, ParamValues(parsed.names));
     std::vector<int> columnOfField;
-    BindFields(result.columns, columnOfField);
-    rows_.clear();
-    rows_.reserve(result.rows.size());
-    for (const auto& row : result.rows) {
-        std::vector<Value> values;
-        values.reserve(fields_.size());
-        for (size_t f = 0; f < fields_.size(); ++f)
-            values.push_back(FromClient(fields_[f]->DataType(), row[columnOfField[f]]));
-        rows_.push_back(std::move(values));
-    }
+    std::vector<PackedRow> rows;
+    connection_->Execute(
+        parsed.positional, ParamValues(parsed.names),
+        [&](const std::vector<fb::Column>& columns) { BindFields(columns, columnOfField); },
+        [&](fb::Row&& row) {
+            std::vector<Value> values;
+            values.reserve(fields_.size());
+            for (size_t f = 0; f < fields_.size(); ++f)
+                values.push_back(FromClient(fields_[f]->DataType(), row[columnOfField[f]]));
+            rows.emplace_back(values);
+        });
+    rows_ = std::move(rows);
     state_ = DataSetState::Browse;
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -245,7 +240,7 @@ bool Query::Locate(std::string_view fieldName, const Value& value) {
                                                                      : FieldType::Float;
     Value wanted = ConvertValue(field.DataType(), 0, source, value);
     for (size_t r = 0; r < rows_.size(); ++r) {
-        if (rows_[r][field.Index()] == wanted) {
+        if (rows_[r].Get(field.Index()) == wanted) {
             current_ = static_cast<int>(r);
             bof_ = eof_ = false;
             Scrolled();
@@ -255,20 +250,20 @@ bool Query::Locate(std::string_view fieldName, const Value& value) {
     return false;
 }
 
-const Value& Query::ValueAt(int row, int field) const {
+Value Query::ValueAt(int row, int field) const {
     bool editing = state_ == DataSetState::Edit || state_ == DataSetState::Insert;
     if (editing && row == current_) return buffer_.at(field);
-    return rows_.at(row).at(field);
+    return rows_.at(row).Get(field);
 }
 
-const Value& Query::CurrentValue(int field) const {
-    if (current_ < 0) return nullValue;
+Value Query::CurrentValue(int field) const {
+    if (current_ < 0) return {};
     return ValueAt(current_, field);
 }
 
-const Value& Query::CurrentOldValue(int field) const {
-    if (current_ < 0) return nullValue;
-    return rows_.at(current_).at(field);
+Value Query::CurrentOldValue(int field) const {
+    if (current_ < 0) return {};
+    return rows_.at(current_).Get(field);
 }
 
 void Query::AddDataSource(DataSource* source) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dataset/Field.h"
+#include "dataset/PackedRow.h"
 #include "dataset/Param.h"
 #include "dataset/SqlLines.h"
 #include "dataset/Value.h"
@@ -96,11 +97,11 @@ class Query {
     void Delete();
 
     // For views: the value of field `field` in row `row` (0-based, < RecordCount()).
-    const Value& ValueAt(int row, int field) const;
+    Value ValueAt(int row, int field) const;
 
     // Used by Field and DataSource.
-    const Value& CurrentValue(int field) const;
-    const Value& CurrentOldValue(int field) const;
+    Value CurrentValue(int field) const;
+    Value CurrentOldValue(int field) const;
     void SetCurrentValue(int field, Value value);
     void AddDataSource(DataSource* source);
     void RemoveDataSource(DataSource* source);
@@ -126,8 +127,8 @@ class Query {
     bool persistentFields_ = false;
     UpdateSQL* updateObject_ = nullptr;
     DataSetState state_ = DataSetState::Inactive;
-    std::vector<std::vector<Value>> rows_;  // as read or as last posted
-    std::vector<Value> buffer_;             // the row being edited or appended
+    std::vector<PackedRow> rows_;  // as read or as last posted
+    std::vector<Value> buffer_;    // the row being edited or appended
     bool modified_ = false;
     int current_ = -1;
     int beforeAppend_ = -1;

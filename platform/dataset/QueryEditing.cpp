@@ -42,7 +42,7 @@ void Query::Edit() {
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
     CheckCanModify();
     if (rows_.empty()) return Append();
-    buffer_ = rows_[current_];
+    buffer_ = rows_[current_].Unpack();
     state_ = DataSetState::Edit;
     modified_ = false;
     Notify(&DataSource::NotifyEditingChanged);
@@ -64,7 +64,9 @@ void Query::RunUpdate(const SqlLines& statement, const char* kind) {
     if (statement.Count() == 0)
         throw EDatabaseError(name_ + ": The update object has no " + kind + " statement");
     ParsedSql parsed = ParseSqlParams(statement.Text());
-    const std::vector<Value>& current = state_ == DataSetState::Browse ? rows_[current_] : buffer_;
+    std::vector<Value> stored;
+    if (state_ == DataSetState::Browse) stored = rows_[current_].Unpack();
+    const std::vector<Value>& current = state_ == DataSetState::Browse ? stored : buffer_;
     std::vector<fb::Value> values;
     for (const auto& name : parsed.names) {
         bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
@@ -73,7 +75,7 @@ void Query::RunUpdate(const SqlLines& statement, const char* kind) {
             old = false;
             field = &FieldByName(name);
         }
-        const Value& value = old ? rows_[current_][field->Index()] : current[field->Index()];
+        const Value value = old ? rows_[current_].Get(field->Index()) : current[field->Index()];
         values.push_back(ToClient(field->DataType(), value));
     }
     connection_->Execute(parsed.positional, values);
@@ -87,7 +89,7 @@ void Query::Post() {
         RunUpdate(updateObject_->InsertSQL(), "insert");
     else
         RunUpdate(updateObject_->ModifySQL(), "modify");
-    rows_[current_] = buffer_;
+    rows_[current_] = PackedRow(buffer_);
     buffer_.clear();
     state_ = DataSetState::Browse;
     modified_ = false;

@@ -37,9 +37,15 @@ Statement::~Statement() {
 }
 
 std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<Value>& params) {
+    std::vector<Row> rows;
+    Execute(transaction, params, [&](Row&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Statement::Execute(Transaction& transaction, const std::vector<Value>& params,
+                        const std::function<void(Row&&)>& onRow) {
     ClientLibrary& library = Library();
     auto input = messages::EncodeInput(transaction, input_.get(), params);
-    std::vector<Row> rows;
     std::vector<unsigned char> buffer;
     library.Call(
         [&](ThrowStatusWrapper* status) { buffer.resize(output_->getMessageLength(status)); });
@@ -52,9 +58,8 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
                              hasOutput ? buffer.data() : nullptr);
         });
         if (hasOutput)
-            rows.push_back(
-                messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
-        return rows;
+            onRow(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+        return;
     }
 
     IResultSet* cursor = library.Call([&](ThrowStatusWrapper* status) {
@@ -67,15 +72,13 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
                 return cursor->fetchNext(status, buffer.data());
             });
             if (result != Firebird::IStatus::RESULT_OK) break;
-            rows.push_back(
-                messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+            onRow(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
         }
         library.Call([&](ThrowStatusWrapper* status) { cursor->close(status); });
     } catch (...) {
         library.EndQuietly(cursor, [](IResultSet* r, auto* status) { r->close(status); });
         throw;
     }
-    return rows;
 }
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement with positional ("?") input parameters. It can be executed many times,
 // in any transaction of its attachment; a statement with a cursor returns all its rows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Statement {
     const std::vector<Column>& Columns() const { return columns_; }
 
     // params: one value per "?"; each is converted by the engine to the parameter's type.
+    // Each row of the result goes to `onRow` as it is fetched.
+    void Execute(Transaction& transaction, const std::vector<Value>& params,
+                 const std::function<void(Row&&)>& onRow);
+    // Every row of the result at once.
     std::vector<Row> Execute(Transaction& transaction, const std::vector<Value>& params);
 
   private:
