@@ -122,6 +122,11 @@ OutputFormat CoerceOutput(ClientLibrary& library, IMessageMetadata* described) {
             format.columns.push_back(std::move(column));
         }
         format.metadata = Ref<IMessageMetadata>(builder->getMetadata(status));
+        IMessageMetadata* meta = format.metadata.get();
+        for (unsigned i = 0; i < count; ++i)
+            format.slots.push_back({meta->getType(status, i) & ~1u, meta->getOffset(status, i),
+                                    meta->getNullOffset(status, i)});
+        format.length = meta->getMessageLength(status);
         return format;
     });
 }
@@ -183,62 +188,57 @@ InputMessage EncodeInput(Transaction& transaction, IMessageMetadata* described,
     return message;
 }
 
-Row DecodeRow(Transaction& transaction, IMessageMetadata* meta, const std::vector<Column>& columns,
-              const unsigned char* buffer) {
-    ClientLibrary& library = transaction.GetAttachment().Library();
-    return library.Call([&](ThrowStatusWrapper* status) {
-        Row row(columns.size());
-        for (unsigned i = 0; i < columns.size(); ++i) {
-            int16_t null;
-            std::memcpy(&null, buffer + meta->getNullOffset(status, i), sizeof null);
-            if (null) continue;
-            const unsigned char* data = buffer + meta->getOffset(status, i);
-            unsigned type = meta->getType(status, i) & ~1u;
-            switch (type) {
-                case SQL_INT64: {
-                    int64_t n;
-                    std::memcpy(&n, data, sizeof n);
-                    row[i] = n;
-                    break;
-                }
-                case SQL_BOOLEAN:
-                    row[i] = int64_t{*data != 0};
-                    break;
-                case SQL_DOUBLE: {
-                    double d;
-                    std::memcpy(&d, data, sizeof d);
-                    row[i] = d;
-                    break;
-                }
-                case SQL_TIMESTAMP: {
-                    ISC_TIMESTAMP ts;
-                    std::memcpy(&ts, data, sizeof ts);
-                    row[i] = Timestamp{FromIsc(ts.timestamp_date, ts.timestamp_time)};
-                    break;
-                }
-                case SQL_TYPE_TIME: {
-                    ISC_TIME t;
-                    std::memcpy(&t, data, sizeof t);
-                    row[i] = Timestamp{static_cast<double>(t) / ticksPerDay};
-                    break;
-                }
-                case SQL_VARYING: {
-                    uint16_t length;
-                    std::memcpy(&length, data, sizeof length);
-                    row[i] =
-                        std::string(reinterpret_cast<const char*>(data + sizeof length), length);
-                    break;
-                }
-                case SQL_BLOB: {
-                    ISC_QUAD id;
-                    std::memcpy(&id, data, sizeof id);
-                    row[i] = blob::Read(transaction, id);
-                    break;
-                }
+Row DecodeRow(Transaction& transaction, const OutputFormat& format, const unsigned char* buffer) {
+    Row row(format.slots.size());
+    for (size_t i = 0; i < format.slots.size(); ++i) {
+        const Slot& slot = format.slots[i];
+        int16_t null;
+        std::memcpy(&null, buffer + slot.nullOffset, sizeof null);
+        if (null) continue;
+        const unsigned char* data = buffer + slot.offset;
+        switch (slot.type) {
+            case SQL_INT64: {
+                int64_t n;
+                std::memcpy(&n, data, sizeof n);
+                row[i] = n;
+                break;
+            }
+            case SQL_BOOLEAN:
+                row[i] = int64_t{*data != 0};
+                break;
+            case SQL_DOUBLE: {
+                double d;
+                std::memcpy(&d, data, sizeof d);
+                row[i] = d;
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts;
+                std::memcpy(&ts, data, sizeof ts);
+                row[i] = Timestamp{FromIsc(ts.timestamp_date, ts.timestamp_time)};
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                ISC_TIME t;
+                std::memcpy(&t, data, sizeof t);
+                row[i] = Timestamp{static_cast<double>(t) / ticksPerDay};
+                break;
+            }
+            case SQL_VARYING: {
+                uint16_t length;
+                std::memcpy(&length, data, sizeof length);
+                row[i] = std::string(reinterpret_cast<const char*>(data + sizeof length), length);
+                break;
+            }
+            case SQL_BLOB: {
+                ISC_QUAD id;
+                std::memcpy(&id, data, sizeof id);
+                row[i] = blob::Read(transaction, id);
+                break;
             }
         }
-        return row;
-    });
+    }
+    return row;
 }
 
 }  // namespace fb::messages

@@ -8,9 +8,16 @@
 
 namespace fb::messages {
 
+// Where each column lies in the output buffer.
+struct Slot {
+    unsigned type, offset, nullOffset;
+};
+
 struct OutputFormat {
     Ref<Firebird::IMessageMetadata> metadata;  // the described columns, coerced for reading
     std::vector<Column> columns;
+    std::vector<Slot> slots;
+    unsigned length = 0;  // of the whole message
 };
 OutputFormat CoerceOutput(ClientLibrary& library, Firebird::IMessageMetadata* described);
 
@@ -22,7 +29,6 @@ struct InputMessage {
 InputMessage EncodeInput(Transaction& transaction, Firebird::IMessageMetadata* described,
                          const std::vector<Value>& params);
 
-Row DecodeRow(Transaction& transaction, Firebird::IMessageMetadata* metadata,
-              const std::vector<Column>& columns, const unsigned char* buffer);
+Row DecodeRow(Transaction& transaction, const OutputFormat& format, const unsigned char* buffer);
 
 }  // namespace fb::messages

@@ -22,9 +22,7 @@ Statement::Statement(Transaction& transaction, const std::string& sql)
             input_ = Ref<IMessageMetadata>(handle_->getInputMetadata(status));
             paramCount_ = static_cast<int>(input_->getCount(status));
             Ref<IMessageMetadata> described(handle_->getOutputMetadata(status));
-            auto format = messages::CoerceOutput(library, described.get());
-            output_ = std::move(format.metadata);
-            columns_ = std::move(format.columns);
+            output_ = messages::CoerceOutput(library, described.get());
         });
     } catch (...) {
         library.EndQuietly(handle_, [](IStatement* s, auto* status) { s->free(status); });
@@ -46,25 +44,22 @@ void Statement::Execute(Transaction& transaction, const std::vector<Value>& para
                         const std::function<void(Row&&)>& onRow) {
     ClientLibrary& library = Library();
     auto input = messages::EncodeInput(transaction, input_.get(), params);
-    std::vector<unsigned char> buffer;
-    library.Call(
-        [&](ThrowStatusWrapper* status) { buffer.resize(output_->getMessageLength(status)); });
+    std::vector<unsigned char> buffer(output_.length);
 
     if (!hasCursor_) {
-        bool hasOutput = !columns_.empty();
+        bool hasOutput = !output_.columns.empty();
         library.Call([&](ThrowStatusWrapper* status) {
             handle_->execute(status, transaction.Handle(), input.metadata.get(),
-                             input.buffer.data(), hasOutput ? output_.get() : nullptr,
+                             input.buffer.data(), hasOutput ? output_.metadata.get() : nullptr,
                              hasOutput ? buffer.data() : nullptr);
         });
-        if (hasOutput)
-            onRow(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+        if (hasOutput) onRow(messages::DecodeRow(transaction, output_, buffer.data()));
         return;
     }
 
     IResultSet* cursor = library.Call([&](ThrowStatusWrapper* status) {
         return handle_->openCursor(status, transaction.Handle(), input.metadata.get(),
-                                   input.buffer.data(), output_.get(), 0);
+                                   input.buffer.data(), output_.metadata.get(), 0);
     });
     try {
         for (;;) {
@@ -72,7 +67,7 @@ void Statement::Execute(Transaction& transaction, const std::vector<Value>& para
                 return cursor->fetchNext(status, buffer.data());
             });
             if (result != Firebird::IStatus::RESULT_OK) break;
-            onRow(messages::DecodeRow(transaction, output_.get(), columns_, buffer.data()));
+            onRow(messages::DecodeRow(transaction, output_, buffer.data()));
         }
         library.Call([&](ThrowStatusWrapper* status) { cursor->close(status); });
     } catch (...) {

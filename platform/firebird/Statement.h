@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "firebird/Messages.h"
 #include "firebird/Ref.h"
 #include "firebird/Transaction.h"
 #include "firebird/Value.h"
@@ -19,7 +20,7 @@ class Statement {
     Statement& operator=(const Statement&) = delete;
 
     int ParamCount() const { return paramCount_; }
-    const std::vector<Column>& Columns() const { return columns_; }
+    const std::vector<Column>& Columns() const { return output_.columns; }
 
     // params: one value per "?"; each is converted by the engine to the parameter's type.
     // Each row of the result goes to `onRow` as it is fetched.
@@ -33,9 +34,8 @@ class Statement {
 
     Attachment* attachment_;
     Firebird::IStatement* handle_ = nullptr;
-    Ref<Firebird::IMessageMetadata> input_;   // as described
-    Ref<Firebird::IMessageMetadata> output_;  // as the client reads it
-    std::vector<Column> columns_;
+    Ref<Firebird::IMessageMetadata> input_;  // as described
+    messages::OutputFormat output_;          // as the client reads it
     int paramCount_ = 0;
     bool hasCursor_ = false;
 };

@@ -107,6 +107,22 @@ TEST_F(StatementTest, ErrorsCarryTheEnginesOwnText) {
     EXPECT_TRUE(Run(select).empty());
 }
 
+TEST_F(StatementTest, FailuresLeaveNoStatementOrTransactionBehind) {
+    for (int i = 0; i < 3; ++i) {
+        Run("insert into T (ID, M) values (?, ?)", {int64_t{i}, std::string(70000, 'm')});
+        EXPECT_THROW(Run("selec * from T"), fb::Error);                            // prepare
+        EXPECT_THROW(Run("insert into T (ID) values (?)", {Value{}}), fb::Error);  // execute
+        EXPECT_THROW(Run("select 1 / (ID - ID) from T"), fb::Error);               // fetch
+        EXPECT_THROW(Run("select M, 1 / (ID - ID) from T"), fb::Error);  // fetch after a blob
+    }
+    auto open =
+        Run("select (select count(*) from mon$statements s where s.mon$attachment_id = "
+            "current_connection), (select count(*) from mon$transactions t where "
+            "t.mon$attachment_id = current_connection) from rdb$database");
+    EXPECT_EQ(open[0], (fb::Row{int64_t{1}, int64_t{1}}))
+        << "only this statement and its transaction";
+}
+
 TEST_F(StatementTest, OnePreparedStatementRunsInManyTransactions) {
     fb::Transaction first(*attachment, 10);
     fb::Statement statement(first, "insert into T (ID) values (?)");
