@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <map>
-#include <memory>
 
 namespace fb {
 
@@ -35,8 +34,9 @@ ClientLibrary::ClientLibrary(Firebird::IMaster* master)
       status_(master->getStatus()) {}
 
 ClientLibrary& ClientLibrary::Load(const std::string& path) {
-    static std::map<std::string, std::unique_ptr<ClientLibrary>> loaded;
-    if (auto it = loaded.find(path); it != loaded.end()) return *it->second;
+    // Never destroyed: attachments held by static objects may still end after main returns.
+    static auto* loaded = new std::map<std::string, ClientLibrary*>;
+    if (auto it = loaded->find(path); it != loaded->end()) return *it->second;
 
     void* handle = OpenLibrary(path);
     auto getMaster =
@@ -46,9 +46,7 @@ ClientLibrary& ClientLibrary::Load(const std::string& path) {
         if (handle) dlclose(handle);
         throw NotLoadable(path.empty() ? std::string(defaultNames[1]) : path);
     }
-    auto& library = loaded[path];
-    library.reset(new ClientLibrary(master));
-    return *library;
+    return *((*loaded)[path] = new ClientLibrary(master));
 }
 
 Error ClientLibrary::ToError(const Firebird::IStatus* status) const {
