@@ -72,7 +72,8 @@ class Query {
 
     // Every row, an appended row not yet posted included.
     int RecordCount() const;
-    bool IsEmpty() const { return RecordCount() == 0; }
+    // No rows (a closed query has none).
+    bool IsEmpty() const { return rows_.empty(); }
     // 1-based number of the current row; 0 when there is none.
     int RecNo() const;
     void SetRecNo(int recNo);
