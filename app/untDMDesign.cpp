@@ -72,23 +72,31 @@ void SetUpdateStatements(dataset::UpdateSQL& update, const std::string& table,
     remove.Add(locate);
 }
 
-// The purchase grid's titles (the other columns show their names).
-const std::pair<const char*, const char16_t*> compraLabels[] = {
-    {"COMDATAEMISSAONFE", u"Emissão NFe"},
-    {"COMDOCUMENTO", u"Documento"},
-    {"COMCHAVENFE", u"Chave NFe"},
-    {"COMMODELONFE", u"Modelo NFe"},
-    {"COMSERIENFE", u"Série NFe"},
-    {"COMDESTINNOME", u"Destinatário"},
-    {"COMBASECALCULOICMS", u"Base ICMS"},
-    {"COMVALORICMS", u"Valor ICMS"},
-    {"COMBASECALCULOICMSST", u"Base ICMS ST"},
-    {"COMVALORICMSST", u"Valor ICMS ST"},
-    {"COMFRETE", u"Frete"},
-    {"COMVALORIPI", u"Valor IPI"},
-    {"COMVALORPIS", u"Valor PIS"},
-    {"COMVALORNF", u"Valor NFe"},
-    {"PESNOME", u"Fornecedor"},
+// The purchase grid's display: titles (the other columns show their names) and money columns.
+struct CompraDisplay {
+    const char* field;
+    const char16_t* label;
+    bool money;
+};
+const CompraDisplay compraDisplay[] = {
+    {"COMDATAEMISSAONFE", u"Emissão NFe", false},
+    {"COMDOCUMENTO", u"Documento", false},
+    {"COMCHAVENFE", u"Chave NFe", false},
+    {"COMMODELONFE", u"Modelo NFe", false},
+    {"COMSERIENFE", u"Série NFe", false},
+    {"COMDESTINNOME", u"Destinatário", false},
+    {"COMBASECALCULOICMS", u"Base ICMS", false},
+    {"COMVALORICMS", u"Valor ICMS", true},
+    {"COMBASECALCULOICMSST", u"Base ICMS ST", false},
+    {"COMVALORICMSST", u"Valor ICMS ST", true},
+    {"COMVALORPROD", u"", true},
+    {"COMFRETE", u"Frete", false},
+    {"COMVALORIPI", u"Valor IPI", true},
+    {"COMVALORPIS", u"Valor PIS", true},
+    {"COMVALORCOFINS", u"", true},
+    {"COMVALOROUTROIMP", u"", true},
+    {"COMVALORNF", u"Valor NFe", true},
+    {"PESNOME", u"Fornecedor", false},
 };
 
 void AddCompraFields(dataset::Query& query) {
@@ -96,10 +104,15 @@ void AddCompraFields(dataset::Query& query) {
     std::vector<Column> columns(dmcolumns::Compra().begin(), dmcolumns::Compra().end());
     columns.push_back(pesNome);
     for (const Column& column : columns) {
-        const auto label =
-            std::find_if(std::begin(compraLabels), std::end(compraLabels),
-                         [&](const auto& l) { return l.first == std::string_view(column.name); });
-        query.AddField(Def(column, label == std::end(compraLabels) ? u"" : label->second));
+        dataset::FieldDef def = Def(column);
+        const auto display = std::find_if(
+            std::begin(compraDisplay), std::end(compraDisplay),
+            [&](const CompraDisplay& d) { return d.field == std::string_view(column.name); });
+        if (display != std::end(compraDisplay)) {
+            def.displayLabel = display->label;
+            def.currency = display->money;
+        }
+        query.AddField(std::move(def));
     }
 }
 

@@ -216,6 +216,12 @@ TEST_F(DesignTest, FieldListsWithTheirLabels) {
     };
     for (const auto& l : labels)
         EXPECT_EQ(dm.qrCompra.FieldByName(l.field).DisplayLabel(), l.label) << l.field;
+    std::vector<std::string> money;
+    for (int i = 0; i < dm.qrCompra.FieldCount(); ++i)
+        if (dm.qrCompra.Fields(i).Currency()) money.push_back(dm.qrCompra.Fields(i).FieldName());
+    EXPECT_EQ(money, (std::vector<std::string>{"COMVALORICMS", "COMVALORICMSST", "COMVALORPROD",
+                                               "COMVALORIPI", "COMVALORPIS", "COMVALORCOFINS",
+                                               "COMVALOROUTROIMP", "COMVALORNF"}));
 
     const struct {
         dataset::Query& query;
