@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -22,7 +23,7 @@ namespace {
 constexpr rtl::TDateTime kFimDoUltimoMinuto = 59.9999 / 86400.0;
 
 // The columns of the purchase grid; a title here is set on the column, the others are the
-// fields' display labels.
+// fields' display labels. The fields also say which values are money.
 std::vector<ui::GridColumn> ColunasCompra() {
     return {
         {"COMDATAEMISSAONFE"},
@@ -38,18 +39,18 @@ std::vector<ui::GridColumn> ColunasCompra() {
         {"COMDESTINDOC", {}, 64},
         {"COMDESTINNOME", {}, 64},
         {"COMBASECALCULOICMS"},
-        {"COMVALORICMS", {}, 0, true},
+        {"COMVALORICMS"},
         {"COMBASECALCULOICMSST", {}, 64},
-        {"COMVALORICMSST", {}, 64, true},
-        {"COMVALORPROD", {}, 64, true},
+        {"COMVALORICMSST", {}, 64},
+        {"COMVALORPROD", {}, 64},
         {"COMFRETE"},
         {"COMSEGURO", {}, 64},
         {"COMDESCONTO", {}, 64},
-        {"COMVALORIPI", {}, 0, true},
-        {"COMVALORPIS", {}, 0, true},
-        {"COMVALORCOFINS", {}, 64, true},
-        {"COMVALOROUTROIMP", {}, 64, true},
-        {"COMVALORNF", {}, 0, true},
+        {"COMVALORIPI"},
+        {"COMVALORPIS"},
+        {"COMVALORCOFINS", {}, 64},
+        {"COMVALOROUTROIMP", {}, 64},
+        {"COMVALORNF"},
         {"FORCODIGO", {}, 64},
         {"FPGCODIGO"},
     };
@@ -69,6 +70,8 @@ void PesquisarCompras(dataset::Query& qrCompra, rtl::TDateTime dataIni, rtl::TDa
 TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPrincipal>()) {
     ui->setupUi(this);
+    if (const QScreen* desktop = screen())  // where it stands when restored
+        move(desktop->availableGeometry().center() - rect().center());
     ui->btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->btnImportar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->btnPesquisar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));

@@ -15,6 +15,8 @@ missing=()
 for tool in Xvfb:xvfb openbox:openbox import:imagemagick xdotool:xdotool; do
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
+# The condensed face that stands in for the windows' Tahoma.
+dpkg -s fonts-dejavu-extra >/dev/null 2>&1 || missing+=(fonts-dejavu-extra)
 if [ ${#missing[@]} -gt 0 ]; then
     step "installing: ${missing[*]}"
     as_root apt-get update -q

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include <QFileInfo>
+#include <QFont>
 
 #include "ui/MessageBox.h"
 
@@ -37,7 +38,13 @@ void ShowWaitCursor(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The windows are laid out for Tahoma, a narrow face; where it is missing, a condensed sans
+    // keeps the captions within their places.
+    QFont::insertSubstitutions(
+        QStringLiteral("Tahoma"),
+        {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,8 +1,9 @@
 #pragma once
 // A read-only data grid over a data source: one row per record of its query, the columns given
-// by field name with their titles, widths and display; whole-row selection; the current row
-// follows the query's. Ctrl+Delete asks "Delete record?" and deletes the current record through
-// the query.
+// by field name with their titles and widths, values shown as their fields say (money in the
+// locale's currency format, date-times in its date and time format); whole-row selection; the
+// current row follows the query's. Ctrl+Delete asks "Delete record?" and deletes the current record
+// through the query.
 #include <QTableView>
 #include <memory>
 #include <string>
@@ -20,7 +21,6 @@ struct GridColumn {
     std::string fieldName;
     QString title = {};  // empty: the field's display label
     int width = 0;       // 0: the width that the field's display width gives
-    bool money = false;  // shown in the locale's currency format
 };
 
 class DataGrid : public QTableView {

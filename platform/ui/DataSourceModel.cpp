@@ -82,15 +82,17 @@ QString DataSourceModel::DisplayText(int row, int column) const {
     if (!query || fieldIndex < 0) return {};
     const dataset::Value& value = query->ValueAt(row, fieldIndex);
     const QLocale locale;
+    QLocale plain = locale;  // numbers as typed, without group separators
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     if (const auto* text = std::get_if<std::u16string>(&value))
         return QString::fromStdU16String(*text);
     if (const auto* number = std::get_if<int64_t>(&value))
-        return locale.toString(qlonglong(*number));
+        return plain.toString(qlonglong(*number));
     if (const auto* real = std::get_if<double>(&value)) {
-        if (query->Fields(fieldIndex).DataType() == dataset::FieldType::DateTime)
-            return DateTimeToStr(*real, locale);
-        if (shown_[column].money) return locale.toCurrencyString(*real);
-        return locale.toString(*real, 'g', 15);
+        const dataset::Field& field = query->Fields(fieldIndex);
+        if (field.DataType() == dataset::FieldType::DateTime) return DateTimeToStr(*real, locale);
+        if (field.Currency()) return locale.toCurrencyString(*real);
+        return plain.toString(*real, 'g', 15);
     }
     return {};
 }

@@ -7,7 +7,6 @@
 namespace ui {
 
 void ShowModal(QDialog& window) {
-    window.setWindowModality(Qt::ApplicationModal);
     window.exec();
 }
 

@@ -15,14 +15,15 @@ class DataGridTest : public WindowTest {
         for (int code = 1; code <= 3; ++code)
             Exec(
                 "insert into Compra (COMCODIGO, COMDATAEMISSAONFE, PESDOCUMENTO, COMVALORNF, "
-                "COMSERIENFE, FPGCODIGO) values (?, ?, '11', ?, ?, 0)",
+                "COMBASECALCULOICMS, COMSERIENFE, FPGCODIGO) values (?, ?, '11', ?, ?, ?, 0)",
                 {int64_t(code), Stamp(-1, code == 1 ? "00:00:00" : "14:30:00"), 1234.5 * code,
-                 int64_t(code)});
+                 1234.5 * code, int64_t(1000 + code)});
         grid_->setColumns({{"COMCODIGO"},
                            {"COMDATAEMISSAONFE"},
                            {"PESNOME", "Nome", 90},
-                           {"COMVALORNF", {}, 0, true},
-                           {"COMSERIENFE"}});
+                           {"COMVALORNF"},
+                           {"COMSERIENFE"},
+                           {"COMBASECALCULOICMS"}});
         grid_->setDataSource(&DM->dsCompra);
         grid_->show();
         PesquisarCompras(DM->qrCompra, rtl::Date() - 7, rtl::Date() + 1, u"");
@@ -44,7 +45,8 @@ TEST_F(DataGridTest, ShowsTheQuerysRowsInTheLocalesFormats) {
     EXPECT_EQ(Cell(1, 1), yesterday + " 14:30");
     EXPECT_EQ(Cell(1, 2), QString::fromUtf16(u"Aços Paulista Ltda"));
     EXPECT_EQ(Cell(1, 3), "R$ 2.469,00");
-    EXPECT_EQ(Cell(2, 4), "3");
+    EXPECT_EQ(Cell(2, 4), "1003");  // numbers without group separators
+    EXPECT_EQ(Cell(2, 5), "3703,5");
     EXPECT_EQ(grid_->model()->headerData(0, Qt::Horizontal).toString(), "COMCODIGO");
     EXPECT_EQ(grid_->model()->headerData(1, Qt::Horizontal).toString(),
               QString::fromUtf16(u"Emissão NFe"));  // the field's display label
@@ -84,7 +86,7 @@ TEST_F(DataGridTest, CtrlDeleteAsksAndDeletesTheCurrentPurchase) {
 TEST_F(DataGridTest, AClosedQueryLeavesTheGridEmpty) {
     DM->qrCompra.Close();
     EXPECT_EQ(grid_->model()->rowCount(), 0);
-    EXPECT_EQ(grid_->model()->columnCount(), 5);
+    EXPECT_EQ(grid_->model()->columnCount(), 6);
 }
 
 }  // namespace
