@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TaggedText.h"
 #include "rtl/Text.h"
 #include "rtl/TextCase.h"
 
@@ -77,7 +78,17 @@ std::u16string ConverteXMLtoUTF8(std::u16string_view AXML) {
 }
 
 bool XmlEstaAssinado(std::u16string_view AXML) {
-    return rtl::LowerCase(AXML).find(u"<signature") != std::u16string::npos;
+    // As a search in the lower-cased text ("A" to "Z" only), without making that text.
+    constexpr std::u16string_view tag = u"<signature";
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 0x20 : c; };
+    for (size_t at = FindText(AXML, u"<"); at != std::u16string_view::npos;
+         at = FindText(AXML, u"<", at + 1)) {
+        if (AXML.size() - at < tag.size()) return false;
+        size_t k = 1;
+        while (k < tag.size() && lower(AXML[at + k]) == tag[k]) ++k;
+        if (k == tag.size()) return true;
+    }
+    return false;
 }
 
 std::u16string FastStringReplace(std::u16string_view S, std::u16string_view OldPattern,
@@ -98,8 +109,8 @@ std::u16string FastStringReplace(std::u16string_view S, std::u16string_view OldP
     }
 
     std::vector<size_t> matches;
-    for (size_t at = subject.find(pattern); at != std::u16string_view::npos;
-         at = subject.find(pattern, at + OldPattern.size())) {
+    for (size_t at = FindText(subject, pattern); at != std::u16string_view::npos;
+         at = FindText(subject, pattern, at + OldPattern.size())) {
         if (matches.empty()) matches.reserve(32);
         matches.push_back(at);
         if (!(Flags & rfReplaceAll)) break;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
+#include "TaggedText.h"
 #include "TextEncoding.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -89,6 +92,122 @@ void DecodeHexReferences(std::u16string& text) {
     }
 }
 
+// The whole-text decoding in one pass, with the result of running the rows of
+// kDocumentEntities one after another: entities never overlap, and the only character a row
+// gives that a later row can use is the "&" of "&amp;", which may open a later row's entity
+// with the text after it.
+
+// The entity whose name follows an "&" at rest (rows after the first, or all of them).
+template <class Char>
+const Entity* EntityAfterAmpersand(const Char* rest, size_t available, bool withFirstRow) {
+    for (size_t row = withFirstRow ? 0 : 1; row < kDocumentEntities.size(); ++row) {
+        const std::u16string_view name = kDocumentEntities[row].first.substr(1);
+        if (name.size() > available) continue;
+        size_t k = 0;
+        while (k < name.size() &&
+               static_cast<char16_t>(static_cast<std::make_unsigned_t<Char>>(rest[k])) == name[k])
+            ++k;
+        if (k == name.size()) return &kDocumentEntities[row];
+    }
+    return nullptr;
+}
+
+// At an "&" of text: the character it decodes to and how many characters that takes, or none.
+template <class Char>
+std::pair<char16_t, size_t> DecodeAmpersand(std::basic_string_view<Char> text, size_t at) {
+    const Entity* entity = EntityAfterAmpersand(text.data() + at + 1, text.size() - at - 1, true);
+    if (!entity) return {u'&', 0};
+    const size_t length = entity->first.size();
+    if (entity == &kDocumentEntities[0]) {
+        const size_t next = at + length;
+        if (const Entity* later =
+                EntityAfterAmpersand(text.data() + next, text.size() - next, false))
+            return {later->second[0], length + later->first.size() - 1};
+    }
+    return {entity->second[0], length};
+}
+
+void DecodeDocumentEntities(std::u16string& t) {
+    size_t read = FindText(t, u"&");
+    if (read == std::u16string::npos) return;
+    size_t write = read;
+    while (read != std::u16string::npos) {
+        const auto [character, length] = DecodeAmpersand(std::u16string_view(t), read);
+        t[write++] = character;
+        read += length ? length : 1;
+        const size_t next = FindText(t, u"&", read);
+        const size_t end = next == std::u16string::npos ? t.size() : next;
+        std::copy(t.begin() + read, t.begin() + end, t.begin() + write);
+        write += end - read;
+        read = next;
+    }
+    t.resize(write);
+}
+
+// How the UTF-8 decoding of the runtime reads the sequence that starts at a byte of 0x80 or
+// more: the bytes it takes, and whether they form a character (else one U+FFFD).
+std::pair<size_t, bool> Utf8Sequence(std::string_view bytes, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(bytes[k]); };
+    const uint8_t b = byte(i);
+    size_t length = 0;
+    uint32_t cp = 0, min = 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        length = 2, cp = b & 0x1F, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF)
+        length = 3, cp = b & 0x0F, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4)
+        length = 4, cp = b & 0x07, min = 0x10000;
+    if (length == 0) return {1, false};
+    size_t taken = 1;
+    while (taken < length && i + taken < bytes.size() && (byte(i + taken) & 0xC0) == 0x80)
+        cp = (cp << 6) | (byte(i + taken++) & 0x3F);
+    const bool valid =
+        taken == length && cp >= min && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    return {taken, valid};
+}
+
+// ParseText of UTF-8 bytes: decoding them, decoding the entities, encoding the text as UTF-8
+// again and widening those bytes, in one pass. A well-formed sequence comes back as its own
+// bytes, a malformed one as the bytes of U+FFFD, an entity as the UTF-8 bytes of its character.
+std::u16string DecodedUtf8Bytes(std::string_view bytes) {
+    const size_t n = bytes.size();
+    // Only a malformed sequence (three characters for as little as one byte) grows the text.
+    std::u16string out(n, u'\0');
+    size_t write = 0, i = 0;
+    const auto reserve = [&](size_t extra) {
+        if (out.size() < write + extra + (n - i)) out.resize(write + extra + (n - i) + n / 16);
+    };
+    while (i < n) {
+        size_t plain = i;
+        while (plain < n && static_cast<uint8_t>(bytes[plain]) < 0x80 && bytes[plain] != '&')
+            ++plain;
+        for (; i < plain; ++i) out[write++] = static_cast<char16_t>(bytes[i]);
+        if (i == n) break;
+        if (bytes[i] == '&') {
+            const auto [character, length] = DecodeAmpersand(bytes, i);
+            i += length ? length : 1;
+            if (character < 0x80) {
+                out[write++] = character;
+            } else {  // every entity's character takes two bytes
+                out[write++] = rtl::AnsiToUtf16(static_cast<char>(0xC0 | character >> 6));
+                out[write++] = rtl::AnsiToUtf16(static_cast<char>(0x80 | (character & 0x3F)));
+            }
+            continue;
+        }
+        const auto [taken, valid] = Utf8Sequence(bytes, i);
+        if (valid) {
+            for (size_t k = 0; k < taken; ++k) out[write++] = rtl::AnsiToUtf16(bytes[i + k]);
+            i += taken;
+            continue;
+        }
+        i += taken;
+        reserve(3);
+        for (const char byte : {'\xEF', '\xBF', '\xBD'}) out[write++] = rtl::AnsiToUtf16(byte);
+    }
+    out.resize(write);
+    return out;
+}
+
 }  // namespace
 
 std::u16string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
@@ -97,9 +216,10 @@ std::u16string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
         ReplaceEach(t, kEncodedCharacters);
         return t;
     }
-    std::u16string t = DecodeToString(Texto, IsUTF8);
-    ReplaceEach(t, kDocumentEntities);
-    return IsUTF8 ? AnsiToNativeString(NativeStringToUTF8(t)) : t;
+    if (IsUTF8) return DecodedUtf8Bytes(Texto);
+    std::u16string t = AnsiToNativeString(Texto);
+    DecodeDocumentEntities(t);
+    return t;
 }
 
 std::u16string ReverterFiltroTextoXML(std::u16string_view aTexto) {

@@ -8,6 +8,7 @@
 #include <istream>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "TextEncoding.h"
 #include "TextParsing.h"
@@ -15,12 +16,13 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
-#include "rtl/TextCase.h"
 
 namespace nfe {
 namespace {
 
 constexpr int kLevels = 11;
+// Texts from this size on are worth keeping with their index when replaced as Arquivo.
+constexpr size_t kRetainFrom = 64 * 1024;
 constexpr size_t npos = std::u16string_view::npos;
 
 std::u16string_view Trimmed(std::u16string_view s) {
@@ -34,16 +36,22 @@ std::u16string_view TrimmedRight(std::u16string_view s) {
     return s;
 }
 
+bool SameText(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size() * 2) == 0);
+}
+
+// The text in capitals ("a" to "z" only), written into buffer.
+std::u16string_view UpperInto(std::u16string& buffer, std::u16string_view text) {
+    buffer.assign(text);
+    for (char16_t& c : buffer) c = UpperAscii(c);
+    return buffer;
+}
+
 std::u16string Concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = u"") {
     std::u16string s;
     s.reserve(a.size() + b.size() + c.size());
     return s.append(a).append(b).append(c);
-}
-
-// The first of two searches that finds something.
-size_t FindEither(std::u16string_view text, std::u16string_view first, std::u16string_view second) {
-    const size_t at = text.find(first);
-    return at != npos ? at : text.find(second);
 }
 
 // Copy(text, start, count) with 0-based start: never reads past the end.
@@ -116,29 +124,70 @@ int ImpliedDecimals(TTipoCampo tipo) {
 
 }  // namespace
 
-TLeitor::TLeitor() : levels_(kLevels) {}
+TLeitor::TLeitor() : arquivo_(std::make_shared<const TaggedText>(std::u16string())) {}
+
+std::u16string_view TLeitor::Span::View() const {
+    return text ? std::u16string_view(text->Text()).substr(begin, end - begin)
+                : std::u16string_view();
+}
 
 void TLeitor::SetArquivo(std::u16string value) {
-    arquivo_ = std::move(value);
-    versions_[0] = ++lastVersion_;
-}
-
-void TLeitor::SetGrupo(std::u16string value) {
-    grupo_ = std::move(value);
-    upperValid_ = false;
-}
-
-const std::u16string& TLeitor::UpperGrupo() {
-    if (!upperValid_) {
-        upperGrupo_ = rtl::UpperCase(grupo_);
-        upperValid_ = true;
+    std::shared_ptr<const TaggedText> old = std::move(arquivo_);
+    if (retained_ && SameText(value, retained_->Text())) {
+        arquivo_ = std::move(retained_);
+    } else {
+        arquivo_ = std::make_shared<const TaggedText>(std::move(value));
+        // Parts of a retained text may go on sharing it; the one it replaces must be let go.
+        if (old->Text().size() >= kRetainFrom) std::swap(retained_, old);
     }
-    return upperGrupo_;
+    versions_[0] = ++lastVersion_;
+    if (old) DetachFrom(old);
 }
 
-const std::u16string& TLeitor::Level(int index) const {
+void TLeitor::DetachFrom(const std::shared_ptr<const TaggedText>& old) {
+    if (old.use_count() == 1) return;  // no part of it is held
+    const auto detach = [&old](Span& span) {
+        if (span.text != old) return;
+        const std::u16string_view part = span.View();
+        span = {std::make_shared<const TaggedText>(std::u16string(part)), 0, part.size()};
+    };
+    for (Span& level : levels_) detach(level);
+    detach(grupo_);
+    for (Span& saved : saved_) detach(saved);
+}
+
+const std::u16string& TLeitor::Grupo() const {
+    if (grupo_.text && grupo_.begin == 0 && grupo_.end == grupo_.text->Text().size())
+        return grupo_.text->Text();
+    if (!grupoTextValid_) {
+        grupoText_.assign(grupo_.View());
+        grupoTextValid_ = true;
+    }
+    return grupoText_;
+}
+
+void TLeitor::SetGrupo(std::u16string_view value) {
+    if (SameText(value, Arquivo())) {
+        SetGrupoSpan({arquivo_, 0, value.size()});
+        return;
+    }
+    SetGrupoSpan({std::make_shared<const TaggedText>(std::u16string(value)), 0, value.size()});
+}
+
+void TLeitor::SetGrupoSpan(Span value) {
+    grupo_ = std::move(value);
+    grupoTextValid_ = false;
+}
+
+TLeitor::Span TLeitor::Level(int index) const {
     if (index < 0 || index >= kLevels) throw rtl::EListError(index);
-    return index == 0 ? arquivo_ : levels_[index];
+    return index == 0 ? Span{arquivo_, 0, Arquivo().size()} : levels_[index];
+}
+
+std::u16string_view TLeitor::Tag(std::u16string& buffer, std::u16string_view open,
+                                 std::u16string_view name, char16_t end) {
+    buffer.assign(open).append(name).push_back(end);
+    return buffer;
 }
 
 std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
@@ -146,11 +195,23 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     const std::u16string_view ti = Trimmed(TagInicio);
     const std::u16string_view tf = Trimmed(TagFim).empty() ? ti : Trimmed(TagFim);
     const size_t l = tf.size();
-    const std::u16string closing = Concat(u"</", tf, u">");
-    const std::u16string closingColon = Concat(u"</", tf, u":");
+    const std::u16string_view closing = Tag(pattern1_, u"</", tf, u'>');
+    const std::u16string_view closingColon = Tag(pattern2_, u"</", tf, u':');
 
-    const std::u16string_view source = Level(nivel - 1);
-    SetGrupo(u"");
+    const Span source = Level(nivel - 1);
+    SetGrupoSpan({});
+    // Positions below are relative to the level's text, as if it stood alone.
+    const size_t size = source.end - source.begin;
+    const auto find = [&source](std::u16string_view pattern, size_t from, size_t to) {
+        if (!source.text) return npos;
+        const size_t at = source.text->Find(pattern, source.begin + from, source.begin + to, false);
+        return at == npos ? npos : at - source.begin;
+    };
+    // The first of the two closing tags that is found.
+    const auto findClosing = [&](size_t from, size_t to) {
+        const size_t at = find(closing, from, to);
+        return at != npos ? at : find(closingColon, from, to);
+    };
 
     // Occurrences are counted by closing tags; the skip resumes where the previous extraction
     // of an earlier occurrence from the same text stopped.
@@ -163,65 +224,67 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
         skipped = mark.item;
     }
     for (; skipped < item; ++skipped) {
-        const size_t e = source.find(closing, offset);
-        offset = e != npos ? e + l + 3 : std::min(offset + l + 2, source.size());
+        const size_t e = find(closing, offset, size);
+        offset = e != npos ? e + l + 3 : std::min(offset + l + 2, size);
     }
-    mark = {versions_[nivel - 1], closing, std::max(item, 1), offset};
-    std::u16string_view t = source.substr(offset);
+    mark.version = versions_[nivel - 1];
+    mark.closing.assign(closing);
+    mark.item = std::max(item, 1);
+    mark.offset = offset;
     // Only a start tag before the first closing tag counts: keep through that tag and one more.
-    const size_t end = FindEither(t, closing, closingColon);
-    t = t.substr(0, end != npos ? end + l + 4 : l + 3);
+    const size_t end = findClosing(offset, size);
+    const size_t windowEnd =
+        offset + std::min(size - offset, end != npos ? end - offset + l + 4 : l + 3);
 
-    size_t s = t.find(Concat(u"<", ti, u">"));
-    if (s == npos) s = t.find(Concat(u"<", ti, u" "));
-    if (s == npos) s = t.find(Concat(u"<", ti, u":"));
+    size_t s = find(Tag(pattern3_, u"<", ti, u'>'), offset, windowEnd);
+    if (s == npos) s = find(Tag(pattern3_, u"<", ti, u' '), offset, windowEnd);
+    if (s == npos) s = find(Tag(pattern3_, u"<", ti, u':'), offset, windowEnd);
     if (s == npos) return {};
-    t = t.substr(s);
 
-    const size_t e = FindEither(t, closing, closingColon);
-    std::u16string result(TrimmedRight(t.substr(0, e != npos ? e + l + 3 : l + 2)));
+    const size_t e = findClosing(s, windowEnd);
+    Span result{source.text, source.begin + s,
+                source.begin + s + std::min(windowEnd - s, e != npos ? e - s + l + 3 : l + 2)};
+    result.end = result.begin + TrimmedRight(result.View()).size();
     if (nivel < 0 || nivel >= kLevels) throw rtl::EListError(nivel);
     levels_[nivel] = result;
     versions_[nivel] = ++lastVersion_;
-    SetGrupo(result);
-    return result;
+    SetGrupoSpan(std::move(result));
+    return std::u16string(grupo_.View());
 }
 
 rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
                              std::u16string_view TAGparada) {
-    const std::u16string tag = rtl::UpperCase(Trimmed(TAG));
+    const std::u16string_view tag = UpperInto(name_, Trimmed(TAG));
     const std::u16string_view stop = Trimmed(TAGparada);
-    const std::u16string& g = UpperGrupo();
-    const std::u16string closing = Concat(u"</", tag, u">");
+    const std::u16string_view g = grupo_.View();
 
-    // 1-based positions, 0 meaning absent.
-    const auto position = [&g](std::u16string_view what) -> size_t {
-        const size_t at = g.find(what);
-        return at == npos ? 0 : at + 1;
+    // 1-based positions in the group, upper-cased, 0 meaning absent.
+    const auto position = [this](std::u16string_view what) -> size_t {
+        if (!grupo_.text) return 0;
+        const size_t at = grupo_.text->Find(what, grupo_.begin, grupo_.end, true);
+        return at == npos ? 0 : at - grupo_.begin + 1;
     };
-    const size_t i = position(Concat(u"<", tag, u">"));
-    const size_t end = position(closing);
+    const size_t i = position(Tag(pattern1_, u"<", tag, u'>'));
+    const size_t end = position(Tag(pattern2_, u"</", tag, u'>'));
     size_t f = end;
     if (!stop.empty()) {
-        f = position(Concat(u"<", rtl::UpperCase(stop), u">"));
+        f = position(Tag(pattern3_, u"<", UpperInto(stop_, stop), u'>'));
         if (f == 0) f = i;
     }
 
-    std::u16string content;
+    std::u16string_view content;
     if (f >= i) {
         // Right after the start tag, or after the last ">" before f for a tag with attributes.
         const size_t start =
-            i > 0 ? i + tag.size() + 2
-                  : PosLast(u">", std::u16string_view(g).substr(0, f ? f - 1 : 0)) + 1;
-        if (end > start)
-            content = Trimmed(std::u16string_view(grupo_).substr(start - 1, end - start));
+            i > 0 ? i + tag.size() + 2 : PosLast(u">", g.substr(0, f ? f - 1 : 0)) + 1;
+        if (end > start) content = Trimmed(g.substr(start - 1, end - start));
     }
 
     switch (Tipo) {
         case tcStr:
             return ReverterFiltroTextoXML(content);
         case tcEsp:
-            return content;
+            return std::u16string(content);
         case tcInt:
         case tcInt64: {
             if (content.empty()) return int32_t{0};
@@ -275,7 +338,7 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         case tcDatHorCFe:
             return ReadDate(content, {1, 5, 7}) + ReadTime(content, {9, 11, 13}, false);
         default:
-            return content;  // every read type is handled above
+            return std::u16string(content);  // every read type is handled above
     }
 }
 
@@ -289,15 +352,15 @@ rtl::Variant TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_vie
     const std::u16string_view name = Trimmed(Atributo);
     if (name.empty()) return u"";
     const std::u16string_view tag = Trimmed(Tag);
-    const std::u16string_view g = grupo_;
+    const std::u16string_view g = grupo_.View();
 
-    const size_t t = tag.empty() ? npos : g.find(tag);
+    const size_t t = tag.empty() ? npos : FindText(g, tag);
     const std::u16string withEquals = Concat(name, u"=");
     const std::u16string withSpace = Concat(name, u" ");
     const auto attributeAt = [&](size_t from) {
-        if (name.back() == u'=') return g.find(name, from);
-        const size_t at = g.find(withEquals, from);
-        return at != npos ? at : g.find(withSpace, from);
+        if (name.back() == u'=') return FindText(g, name, from);
+        const size_t at = FindText(g, withEquals, from);
+        return at != npos ? at : FindText(g, withSpace, from);
     };
     size_t a = attributeAt(0);
     if (t != npos && (a == npos || a < t)) a = attributeAt(t);
@@ -325,10 +388,10 @@ void TLeitor::GroupStore() {
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
     if (saved_.empty()) {
-        SetGrupo(arquivo_);
+        SetGrupoSpan({arquivo_, 0, Arquivo().size()});
         return;
     }
-    SetGrupo(saved_.back());
+    SetGrupoSpan(saved_.back());
     if (ARemoveLast) saved_.pop_back();
 }
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "TaggedText.h"
 #include "rtl/Variant.h"
 
 namespace nfe {
@@ -43,10 +45,11 @@ class TLeitor {
   public:
     TLeitor();
 
-    const std::u16string& Arquivo() const { return arquivo_; }
+    const std::u16string& Arquivo() const { return arquivo_->Text(); }
     void SetArquivo(std::u16string value);
-    const std::u16string& Grupo() const { return grupo_; }
-    void SetGrupo(std::u16string value);
+    const std::u16string& Grupo() const;
+    // Arquivo() as the group shares the whole text and its index: no copy, no new index.
+    void SetGrupo(std::u16string_view value);
 
     // With it set, the decimal read types take their content as digits with implied decimals.
     bool FloatIsIntString = false;
@@ -78,16 +81,34 @@ class TLeitor {
     bool CarregarArquivo(std::istream& Stream);
 
   private:
-    // rCampo searches the group in capitals: made once per change of the group.
-    const std::u16string& UpperGrupo();
-    // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.
-    const std::u16string& Level(int index) const;
+    // A part of a text: levels, the group and the saved groups are cut from the text they were
+    // extracted from, without copies, so that a nested extraction or a field read searches that
+    // text's index within the part.
+    struct Span {
+        std::shared_ptr<const TaggedText> text;
+        size_t begin = 0;
+        size_t end = 0;
+        std::u16string_view View() const;
+    };
 
-    std::u16string arquivo_;
-    std::u16string grupo_;
-    std::u16string upperGrupo_;
-    bool upperValid_ = false;
-    std::vector<std::u16string> levels_;
+    // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.
+    Span Level(int index) const;
+    void SetGrupoSpan(Span value);
+    // The parts of the text being replaced get texts of their own, so that it can go.
+    void DetachFrom(const std::shared_ptr<const TaggedText>& old);
+    // "<" or "</", the name, then the end character, written into a buffer the reader keeps
+    // so that a search allocates nothing.
+    static std::u16string_view Tag(std::u16string& buffer, std::u16string_view open,
+                                   std::u16string_view name, char16_t end);
+
+    std::shared_ptr<const TaggedText> arquivo_;
+    // The last large text replaced as Arquivo: a reading step that puts it back after working
+    // on smaller texts (the items) finds its index made.
+    std::shared_ptr<const TaggedText> retained_;
+    Span grupo_;
+    mutable std::u16string grupoText_;  // Grupo() of a part of a text, made when asked
+    mutable bool grupoTextValid_ = false;
+    std::array<Span, 11> levels_;
     // Where the last extraction from each level stopped skipping occurrences: reading the
     // occurrences of a group one after another then scans the level text once, not once per
     // occurrence. A level's version changes whenever its text does.
@@ -100,7 +121,8 @@ class TLeitor {
     std::array<uint64_t, 11> versions_{};
     std::array<SkipMark, 11> marks_;
     uint64_t lastVersion_ = 0;
-    std::vector<std::u16string> saved_;
+    std::vector<Span> saved_;
+    std::u16string name_, stop_, pattern1_, pattern2_, pattern3_;
 };
 
 }  // namespace nfe

@@ -1,0 +1,186 @@
+#include "TaggedText.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace nfe {
+namespace {
+
+// Shorter parts of a text not yet indexed are scanned: the index would cost more than it saves.
+constexpr size_t kScanBelow = 256;
+constexpr size_t kBlock = 16;
+
+// What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
+bool IsDelimiter(char16_t c) {
+    return c <= u' ' || c == u'<' || c == u'>' || c == u'/' || c == u':';
+}
+
+// The key of a tag: whether it closes, and its name in capitals (FNV-1a). Two names may share
+// a key; every candidate is compared with the pattern, so that only costs time.
+struct KeyBuilder {
+    uint32_t hash;
+    explicit KeyBuilder(bool closing) : hash(closing ? 0x811C9DC5u : 0x050C5D1Fu) {}
+    void Add(char16_t c) { hash = (hash ^ UpperAscii(c)) * 16777619u; }
+};
+
+// The position of c at or after from; npos when there is none.
+size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
+    const size_t n = text.size();
+    const char16_t* s = text.data();
+    size_t i = from;
+    // Whole blocks without c are passed over with a test the compiler vectorizes.
+    for (; i + kBlock <= n; i += kBlock) {
+        bool any = false;
+        for (size_t k = 0; k < kBlock; ++k) any |= s[i + k] == c;
+        if (any) break;
+    }
+    for (; i < n; ++i)
+        if (s[i] == c) return i;
+    return TaggedText::npos;
+}
+
+}  // namespace
+
+size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from) {
+    const size_t m = pattern.size();
+    if (m == 0) return from <= text.size() ? from : TaggedText::npos;
+    if (m > text.size() || from > text.size() - m) return TaggedText::npos;
+    const size_t last = text.size() - m;
+    if (m < 4) {
+        for (size_t at = FindChar(text, pattern[0], from); at != TaggedText::npos && at <= last;
+             at = FindChar(text, pattern[0], at + 1))
+            if (text.compare(at, m, pattern) == 0) return at;
+        return TaggedText::npos;
+    }
+    // Horspool: the character under the pattern's end says how far the pattern may move.
+    // Characters share a shift by their low byte, so a shift is never longer than it may be.
+    std::array<size_t, 256> shift;
+    shift.fill(m);
+    for (size_t k = 0; k + 1 < m; ++k) shift[pattern[k] & 0xFF] = m - 1 - k;
+    for (size_t at = from; at <= last;) {
+        const char16_t c = text[at + m - 1];
+        if (c == pattern[m - 1] && text.compare(at, m - 1, pattern.substr(0, m - 1)) == 0)
+            return at;
+        at += shift[c & 0xFF];
+    }
+    return TaggedText::npos;
+}
+
+size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
+                        bool ignoreCase) const {
+    to = std::min(to, text_.size());
+    if (from > to || pattern.size() > to - from) return npos;
+    if (pattern.empty()) return from;
+    if (pattern[0] != u'<') return Scan(pattern, from, to, ignoreCase);
+
+    const bool closing = pattern.size() > 1 && pattern[1] == u'/';
+    const size_t nameStart = closing ? 2 : 1;
+    KeyBuilder key(closing);
+    size_t nameEnd = nameStart;
+    for (; nameEnd < pattern.size() && !IsDelimiter(pattern[nameEnd]); ++nameEnd)
+        key.Add(pattern[nameEnd]);
+    // Without a name, or without a delimiter after it, the pattern is not one tag of the index.
+    if (nameEnd == nameStart || nameEnd == pattern.size())
+        return Scan(pattern, from, to, ignoreCase);
+
+    if (!built_) {
+        if (to - from < kScanBelow) return Scan(pattern, from, to, ignoreCase);
+        Build();
+    }
+    if (!indexed_) return Scan(pattern, from, to, ignoreCase);
+    const Slot* slot = Lookup(key.hash);
+    if (!slot) return npos;
+    const auto first = positions_.begin() + slot->begin, last = first + slot->count;
+    for (auto it = std::lower_bound(first, last, static_cast<uint32_t>(from));
+         it != last && *it + pattern.size() <= to; ++it)
+        if (MatchesAt(pattern, *it, ignoreCase)) return *it;
+    return npos;
+}
+
+bool TaggedText::MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const {
+    if (!ignoreCase) return std::u16string_view(text_).compare(at, pattern.size(), pattern) == 0;
+    for (size_t k = 0; k < pattern.size(); ++k)
+        if (UpperAscii(text_[at + k]) != pattern[k]) return false;
+    return true;
+}
+
+size_t TaggedText::Scan(std::u16string_view pattern, size_t from, size_t to,
+                        bool ignoreCase) const {
+    const std::u16string_view part = std::u16string_view(text_).substr(0, to);
+    // A capital letter first may stand in the text in either case.
+    if (ignoreCase && pattern[0] >= u'A' && pattern[0] <= u'Z') {
+        for (size_t at = from; at + pattern.size() <= to; ++at)
+            if (MatchesAt(pattern, at, true)) return at;
+        return npos;
+    }
+    for (size_t at = FindChar(part, pattern[0], from); at != npos && at + pattern.size() <= to;
+         at = FindChar(part, pattern[0], at + 1))
+        if (MatchesAt(pattern, at, ignoreCase)) return at;
+    return npos;
+}
+
+// One pass over the text: every "<" or "</" followed by a name and a delimiter is a tag.
+void TaggedText::Build() const {
+    built_ = true;
+    if (text_.size() >= std::numeric_limits<uint32_t>::max()) return;
+    std::vector<std::pair<uint32_t, uint32_t>> tags;  // position, key
+    const size_t n = text_.size();
+    for (size_t p = FindChar(text_, u'<', 0); p != npos; p = FindChar(text_, u'<', p + 1)) {
+        const bool closing = p + 1 < n && text_[p + 1] == u'/';
+        const size_t nameStart = p + 1 + closing;
+        KeyBuilder key(closing);
+        size_t q = nameStart;
+        for (; q < n && !IsDelimiter(text_[q]); ++q) key.Add(text_[q]);
+        // No pattern with a name and a delimiter can start here.
+        if (q == nameStart || q == n) continue;
+        tags.emplace_back(static_cast<uint32_t>(p), key.hash);
+    }
+
+    slots_.assign(64, Slot{});
+    used_ = 0;
+    for (const auto& tag : tags) ++Insert(tag.second).count;
+    uint32_t begin = 0;
+    for (Slot& slot : slots_) {
+        slot.begin = begin;
+        begin += slot.count;
+    }
+    positions_.resize(tags.size());
+    std::vector<uint32_t> filled(slots_.size());
+    for (const auto& [position, key] : tags) {
+        const Slot* slot = Lookup(key);
+        const size_t index = static_cast<size_t>(slot - slots_.data());
+        positions_[slot->begin + filled[index]++] = position;
+    }
+    indexed_ = true;
+}
+
+const TaggedText::Slot* TaggedText::Lookup(uint32_t key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = (key ^ key >> 15) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.count == 0) return nullptr;
+        if (slot.key == key) return &slot;
+    }
+}
+
+TaggedText::Slot& TaggedText::Insert(uint32_t key) const {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.count != 0) Insert(slot.key).count = slot.count;
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t i = (key ^ key >> 15) & mask;
+    while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask;
+    if (slots_[i].count == 0) {
+        slots_[i].key = key;
+        ++used_;
+    }
+    return slots_[i];
+}
+
+}  // namespace nfe

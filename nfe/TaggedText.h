@@ -1,0 +1,58 @@
+#pragma once
+// A text with an index of its tags, for the tag reader: finding a tag inside a part of a large
+// text costs a look-up in the index, not a scan of that part. The index is built on first use.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nfe {
+
+// The letter case the reader ignores in tag names: "a" to "z" only.
+inline char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+// std::u16string_view::find, in blocks that the compiler can vectorize: the plain character
+// search of the library looks at one character at a time.
+size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from = 0);
+
+class TaggedText {
+  public:
+    static constexpr size_t npos = std::u16string_view::npos;
+
+    explicit TaggedText(std::u16string text) : text_(std::move(text)) {}
+    TaggedText(const TaggedText&) = delete;
+    TaggedText& operator=(const TaggedText&) = delete;
+
+    const std::u16string& Text() const { return text_; }
+
+    // The position of the first occurrence of pattern that lies wholly inside [from, to); npos
+    // when there is none. With ignoreCase the text is compared as upper-cased ("a" to "z" only)
+    // and pattern must already be in capitals. Any pattern is found; one that starts with "<"
+    // followed by a name and a delimiter is looked up in the index.
+    size_t Find(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
+
+  private:
+    // One entry per distinct tag key: where its positions start in positions_ and how many.
+    struct Slot {
+        uint32_t key = 0;
+        uint32_t begin = 0;
+        uint32_t count = 0;
+    };
+
+    void Build() const;
+    const Slot* Lookup(uint32_t key) const;
+    Slot& Insert(uint32_t key) const;
+    bool MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const;
+    size_t Scan(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
+
+    std::u16string text_;
+    mutable bool built_ = false;
+    mutable bool indexed_ = false;
+    mutable std::vector<Slot> slots_;          // open addressing, a power of two in size
+    mutable uint32_t used_ = 0;                // slots holding a key
+    mutable std::vector<uint32_t> positions_;  // per key, ascending
+};
+
+}  // namespace nfe
