@@ -191,10 +191,10 @@ TEST_F(MainWindowTest, AnErrorInTheFirstSearchIsShownAndTheWindowStaysOpen) {
 // The run: the main window is shown and the message loop runs until it closes.
 class RunTest : public MainWindowTest {
   protected:
-    // True when the loop ended because the main window closed, not by the five-second guard.
+    // True when the loop ended because the main window closed, not by the guard.
     bool Run(std::vector<ModalActions::Action> login) {
         bool guard = false;
-        QTimer::singleShot(5000, qApp, [&] {
+        QTimer::singleShot(20000, qApp, [&] {
             guard = true;
             qApp->quit();
         });

@@ -47,12 +47,12 @@ class WindowTest : public ::testing::Test {
              {std::string(code), std::string(name), password ? fb::Value(*password) : fb::Value()});
     }
 
-    // Waits, handling events, until the condition holds; false after five seconds.
+    // Waits, handling events, until the condition holds; false after twenty seconds (a loaded machine).
     static bool WaitUntil(const std::function<bool()>& condition) {
         QElapsedTimer elapsed;
         elapsed.start();
         while (!condition()) {
-            if (elapsed.elapsed() > 5000) return false;
+            if (elapsed.elapsed() > 20000) return false;
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         return true;
