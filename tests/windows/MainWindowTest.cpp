@@ -120,17 +120,18 @@ TEST_F(MainWindowTest, ALoginSetsTheStatusTheLastSevenDaysAndRunsTheFirstSearch)
     AddCompra(1, Stamp(-8, "23:59:59.9999"), "11");  // before the period
     AddCompra(2, Stamp(-7, "00:00:00"), "11");       // its first instant
     AddCompra(3, Stamp(-3, "12:00:00"), "22");
-    AddCompra(4, Stamp(0, "23:59:30"), "22");   // the last minute of today
-    AddCompra(5, Stamp(1, "00:00:00"), "11");   // after it
-    AddCompra(6, Stamp(-2, "10:00:00"), "99");  // no person
-    AddCompra(7, Stamp(-2, "11:00:00"), "33");  // a person without a name
+    AddCompra(4, Stamp(0, "23:59:30"), "22");       // the last minute of today
+    AddCompra(8, Stamp(0, "23:59:59.9999"), "22");  // its last instant
+    AddCompra(5, Stamp(1, "00:00:00"), "11");       // after it
+    AddCompra(6, Stamp(-2, "10:00:00"), "99");      // no person
+    AddCompra(7, Stamp(-2, "11:00:00"), "33");      // a person without a name
     StartLoggedIn();
 
     EXPECT_EQ(StatusText(), QString::fromUtf16(u"Usuário: Administrador"));
     EXPECT_EQ(Child<ui::DateEdit>("edtDataIni").text(), Day(-7));
     EXPECT_EQ(Child<ui::DateEdit>("edtDataFim").text(), Day(0));
     EXPECT_TRUE(Child<QLineEdit>("edtFornecedor").text().isEmpty());
-    EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4, 8}));
     EXPECT_TRUE(boxes_.boxes().empty());
     EXPECT_TRUE(window_->isVisible());
 }
