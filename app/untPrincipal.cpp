@@ -19,8 +19,8 @@ TfrmPrincipal* frmPrincipal = nullptr;
 
 namespace {
 
-// The search's period ends at the last instant of the end date that the database stores.
-constexpr rtl::TDateTime kFimDoUltimoMinuto = 59.9999 / 86400.0;
+// The rest of the end date's last minute: the period ends at the last instant the database stores.
+constexpr rtl::TDateTime kRestoDoUltimoMinuto = 59.9999 / 86400.0;
 
 // The columns of the purchase grid; a title here is set on the column, the others are the
 // fields' display labels. The fields also say which values are money.
@@ -109,7 +109,7 @@ void TfrmPrincipal::btnPesquisarClick() {
         ui::StrToDateTime(ui->edtDataIni->text() + QStringLiteral(" 00:00"), locale);
     const rtl::TDateTime dataFim =
         ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"), locale) +
-        kFimDoUltimoMinuto;
+        kRestoDoUltimoMinuto;
     PesquisarCompras(DM->qrCompra, dataIni, dataFim, ui->edtFornecedor->text().toStdU16String());
 }
 
