@@ -47,7 +47,8 @@ class WindowTest : public ::testing::Test {
              {std::string(code), std::string(name), password ? fb::Value(*password) : fb::Value()});
     }
 
-    // Waits, handling events, until the condition holds; false after twenty seconds (a loaded machine).
+    // Waits, handling events, until the condition holds; false after twenty seconds (a loaded
+    // machine).
     static bool WaitUntil(const std::function<bool()>& condition) {
         QElapsedTimer elapsed;
         elapsed.start();
