@@ -126,16 +126,20 @@ void TaggedText::Build() const {
     built_ = true;
     if (text_.size() >= std::numeric_limits<uint32_t>::max()) return;
     std::vector<std::pair<uint32_t, uint32_t>> tags;  // position, key
+    tags.reserve(text_.size() / 32);
+    const char16_t* s = text_.data();
     const size_t n = text_.size();
-    for (size_t p = FindChar(text_, u'<', 0); p != npos; p = FindChar(text_, u'<', p + 1)) {
-        const bool closing = p + 1 < n && text_[p + 1] == u'/';
+    for (size_t p = 0; p < n; ++p) {
+        if (s[p] != u'<') continue;
+        const bool closing = p + 1 < n && s[p + 1] == u'/';
         const size_t nameStart = p + 1 + closing;
         KeyBuilder key(closing);
         size_t q = nameStart;
-        for (; q < n && !IsDelimiter(text_[q]); ++q) key.Add(text_[q]);
+        for (; q < n && !IsDelimiter(s[q]); ++q) key.Add(s[q]);
         // No pattern with a name and a delimiter can start here.
         if (q == nameStart || q == n) continue;
         tags.emplace_back(static_cast<uint32_t>(p), key.hash);
+        p = q - 1;  // a name holds no "<"
     }
 
     slots_.assign(64, Slot{});

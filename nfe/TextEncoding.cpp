@@ -67,24 +67,57 @@ std::u16string InserirDeclaracaoXMLSeNecessario(std::u16string_view AXML,
     return std::u16string(AXML);
 }
 
+namespace {
+
+// convert(text) appended to out, for a conversion that leaves every character below 0x80 as
+// it is and converts a run of the others on its own as it would within the whole text.
+template <class Convert>
+void AppendConverted(std::u16string& out, std::u16string_view text, Convert convert) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = i;
+        while (j < text.size() && text[j] < 0x80) ++j;
+        out.append(text.substr(i, j - i));
+        for (i = j; j < text.size() && text[j] >= 0x80;) ++j;
+        if (j > i) out.append(convert(text.substr(i, j - i)));
+        i = j;
+    }
+}
+
+}  // namespace
+
 std::u16string ConverteXMLtoNativeString(std::u16string_view AXML) {
     if (!XmlEhUTF8(AXML)) return std::u16string(AXML);
-    return RemoverDeclaracaoXML(UTF8ToNativeString(rtl::Utf16ToAnsi(AXML)), false);
+    // Narrowing and UTF-8 decoding keep ASCII; a UTF-8 sequence never spans an ASCII byte.
+    std::u16string text;
+    text.reserve(AXML.size());
+    AppendConverted(text, AXML, [](std::u16string_view run) {
+        return UTF8ToNativeString(rtl::Utf16ToAnsi(run));
+    });
+    // The declaration's first occurrence is where the first "<?" stands.
+    const std::u16string declaration = ObtemDeclaracaoXML(text);
+    if (!declaration.empty()) text.erase(text.find(u"<?"), declaration.size());
+    return text;
 }
 
 std::u16string ConverteXMLtoUTF8(std::u16string_view AXML) {
     if (XmlEhUTF8(AXML)) return std::u16string(AXML);
-    return std::u16string(CUTF8DeclaracaoXML) + AnsiToNativeString(NativeStringToUTF8(AXML));
+    std::u16string text(CUTF8DeclaracaoXML);
+    text.reserve(text.size() + AXML.size() + AXML.size() / 16);
+    // UTF-8 keeps ASCII, and a surrogate pair stands within one run of the other characters.
+    AppendConverted(text, AXML, [](std::u16string_view run) {
+        return AnsiToNativeString(NativeStringToUTF8(run));
+    });
+    return text;
 }
 
 bool XmlEstaAssinado(std::u16string_view AXML) {
     // As a search in the lower-cased text ("A" to "Z" only), without making that text.
     constexpr std::u16string_view tag = u"<signature";
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 0x20 : c; };
-    for (size_t at = FindText(AXML, u"<"); at != std::u16string_view::npos;
-         at = FindText(AXML, u"<", at + 1)) {
-        if (AXML.size() - at < tag.size()) return false;
-        size_t k = 1;
+    for (size_t at = 0; at + tag.size() <= AXML.size(); ++at) {
+        if (AXML[at] != u'<' || lower(AXML[at + 1]) != u's') continue;
+        size_t k = 2;
         while (k < tag.size() && lower(AXML[at + k]) == tag[k]) ++k;
         if (k == tag.size()) return true;
     }

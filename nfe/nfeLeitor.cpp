@@ -21,8 +21,6 @@ namespace nfe {
 namespace {
 
 constexpr int kLevels = 11;
-// Texts from this size on are worth keeping with their index when replaced as Arquivo.
-constexpr size_t kRetainFrom = 64 * 1024;
 constexpr size_t npos = std::u16string_view::npos;
 
 std::u16string_view Trimmed(std::u16string_view s) {
@@ -132,16 +130,10 @@ std::u16string_view TLeitor::Span::View() const {
 }
 
 void TLeitor::SetArquivo(std::u16string value) {
-    std::shared_ptr<const TaggedText> old = std::move(arquivo_);
-    if (retained_ && SameText(value, retained_->Text())) {
-        arquivo_ = std::move(retained_);
-    } else {
-        arquivo_ = std::make_shared<const TaggedText>(std::move(value));
-        // Parts of a retained text may go on sharing it; the one it replaces must be let go.
-        if (old->Text().size() >= kRetainFrom) std::swap(retained_, old);
-    }
+    const std::shared_ptr<const TaggedText> old = std::move(arquivo_);
+    arquivo_ = std::make_shared<const TaggedText>(std::move(value));
     versions_[0] = ++lastVersion_;
-    if (old) DetachFrom(old);
+    DetachFrom(old);
 }
 
 void TLeitor::DetachFrom(const std::shared_ptr<const TaggedText>& old) {

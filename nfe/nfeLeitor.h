@@ -102,9 +102,6 @@ class TLeitor {
                                    std::u16string_view name, char16_t end);
 
     std::shared_ptr<const TaggedText> arquivo_;
-    // The last large text replaced as Arquivo: a reading step that puts it back after working
-    // on smaller texts (the items) finds its index made.
-    std::shared_ptr<const TaggedText> retained_;
     Span grupo_;
     mutable std::u16string grupoText_;  // Grupo() of a part of a text, made when asked
     mutable bool grupoTextValid_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "TextEncoding.h"
 #include "rtl/Text.h"
 
@@ -137,6 +139,44 @@ TEST(TextEncoding, FastStringReplace) {
             << Utf8(c.s) << " / " << Utf8(c.from);
     std::u16string many(1000, u'a');
     EXPECT_EQ(nfe::FastStringReplace(many, u"a", u"bc", rfReplaceAll).size(), 2000u);
+}
+
+// The conversions work run by run of non-ASCII characters; the result must be that of
+// converting the whole text at once.
+TEST(TextEncoding, ConversionsByRunsMatchWholeTextConversions) {
+    const std::u16string_view pieces[] = {u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                          u"<a>",
+                                          u"x",
+                                          u" ",
+                                          u"\u00C3\u00A7",
+                                          u"\u00C3",
+                                          u"\u00A7",
+                                          u"\u00E2\u201A\u00AC",
+                                          u"\u20AC",
+                                          u"\u0100",
+                                          u"\U0001F600",
+                                          u"\xD800",
+                                          u"\xDC00",
+                                          u"?",
+                                          u"<?",
+                                          u"?>",
+                                          u"\u00FF"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text;
+        for (int n = random() % 10; n > 0; --n) text += pieces[random() % std::size(pieces)];
+        if (random() % 2) text.insert(0, CUTF8DeclaracaoXML);
+        const std::u16string native =
+            nfe::XmlEhUTF8(text)
+                ? nfe::RemoverDeclaracaoXML(nfe::UTF8ToNativeString(rtl::Utf16ToAnsi(text)))
+                : text;
+        EXPECT_EQ(nfe::ConverteXMLtoNativeString(text), native) << Utf8(text);
+        const std::u16string utf8 =
+            nfe::XmlEhUTF8(text) ? text
+                                 : std::u16string(CUTF8DeclaracaoXML) +
+                                       nfe::AnsiToNativeString(nfe::NativeStringToUTF8(text));
+        EXPECT_EQ(nfe::ConverteXMLtoUTF8(text), utf8) << Utf8(text);
+    }
 }
 
 }  // namespace
