@@ -13,17 +13,27 @@ constexpr size_t kScanBelow = 256;
 constexpr size_t kBlock = 16;
 
 // What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
+constexpr auto kDelimiters = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = 0; c <= u' '; ++c) table[c] = true;
+    for (const char16_t c : u"<>/:") table[c] = true;  // the terminating zero is a control
+    return table;
+}();
+
 bool IsDelimiter(char16_t c) {
-    return c <= u' ' || c == u'<' || c == u'>' || c == u'/' || c == u':';
+    return c < kDelimiters.size() && kDelimiters[c];
 }
 
-// The key of a tag: whether it closes, and its name in capitals (FNV-1a). Two names may share
-// a key; every candidate is compared with the pattern, so that only costs time.
-struct KeyBuilder {
-    uint32_t hash;
-    explicit KeyBuilder(bool closing) : hash(closing ? 0x811C9DC5u : 0x050C5D1Fu) {}
-    void Add(char16_t c) { hash = (hash ^ UpperAscii(c)) * 16777619u; }
-};
+// The key of a tag: whether it closes, and its name in capitals, taken from the name's length
+// and five of its characters (no chain of steps over every character). Two names may share a
+// key; every candidate is compared with the pattern, so that only costs time.
+inline uint32_t KeyOf(const char16_t* name, size_t length, bool closing) {
+    const auto at = [name](size_t k) -> uint32_t { return UpperAscii(name[k]); };
+    uint32_t key = static_cast<uint32_t>(length) * 0x9E3779B1u ^ (closing ? 0x5BD1E995u : 0u);
+    key ^= at(0) * 0x85EBCA6Bu ^ at(length - 1) * 0xC2B2AE35u ^ at(length / 2) * 0x61C88647u;
+    if (length > 1) key ^= at(1) * 0x27D4EB2Fu ^ at(length - 2) * 0x165667B1u;
+    return key ^ key >> 16;
+}
 
 // The position of c at or after from; npos when there is none.
 size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
@@ -77,10 +87,8 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
 
     const bool closing = pattern.size() > 1 && pattern[1] == u'/';
     const size_t nameStart = closing ? 2 : 1;
-    KeyBuilder key(closing);
     size_t nameEnd = nameStart;
-    for (; nameEnd < pattern.size() && !IsDelimiter(pattern[nameEnd]); ++nameEnd)
-        key.Add(pattern[nameEnd]);
+    while (nameEnd < pattern.size() && !IsDelimiter(pattern[nameEnd])) ++nameEnd;
     // Without a name, or without a delimiter after it, the pattern is not one tag of the index.
     if (nameEnd == nameStart || nameEnd == pattern.size())
         return Scan(pattern, from, to, ignoreCase);
@@ -90,27 +98,69 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
         Build();
     }
     if (!indexed_) return Scan(pattern, from, to, ignoreCase);
-    const Slot* slot = Lookup(key.hash);
-    if (!slot) return npos;
-    const auto first = positions_.begin() + slot->begin, last = first + slot->count;
-    for (auto it = std::lower_bound(first, last, static_cast<uint32_t>(from));
-         it != last && *it + pattern.size() <= to; ++it)
+    auto [it, last] =
+        Positions(KeyOf(pattern.data() + nameStart, nameEnd - nameStart, closing), from);
+    for (; it != last && *it + pattern.size() <= to; ++it)
         if (MatchesAt(pattern, *it, ignoreCase)) return *it;
     return npos;
+}
+
+size_t TaggedText::FindTag(std::u16string_view name, bool closing, char16_t end, size_t from,
+                           size_t to, bool ignoreCase) const {
+    if (name.empty() || !IsDelimiter(end) || std::any_of(name.begin(), name.end(), IsDelimiter)) {
+        std::u16string pattern(closing ? u"</" : u"<");
+        pattern.append(name).push_back(end);
+        return Find(pattern, from, to, ignoreCase);
+    }
+    to = std::min(to, text_.size());
+    const size_t length = name.size() + (closing ? 3 : 2);
+    if (from > to || length > to - from) return npos;
+    if (!built_ && to - from >= kScanBelow) Build();
+    if (!indexed_) {
+        const std::u16string_view part = std::u16string_view(text_).substr(0, to);
+        for (size_t at = FindChar(part, u'<', from); at != npos && at + length <= to;
+             at = FindChar(part, u'<', at + 1))
+            if (TagAt(name, closing, end, at, ignoreCase)) return at;
+        return npos;
+    }
+    auto [it, last] = Positions(KeyOf(name.data(), name.size(), closing), from);
+    for (; it != last && *it + length <= to; ++it)
+        if (TagAt(name, closing, end, *it, ignoreCase)) return *it;
+    return npos;
+}
+
+std::pair<const uint32_t*, const uint32_t*> TaggedText::Positions(uint32_t key, size_t from) const {
+    const Slot* slot = Lookup(key);
+    if (!slot) return {nullptr, nullptr};
+    const uint32_t* first = positions_.data() + slot->begin;
+    const uint32_t* last = first + slot->count;
+    return {std::lower_bound(first, last, static_cast<uint32_t>(from)), last};
+}
+
+// The caller has made sure that the tag's length fits in the text at at.
+bool TaggedText::TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
+                       bool ignoreCase) const {
+    const char16_t* p = text_.data() + at;
+    if (*p++ != u'<' || (closing && *p++ != u'/')) return false;
+    for (const char16_t c : name) {
+        const char16_t t = *p++;
+        if (t != c && !(ignoreCase && UpperAscii(t) == UpperAscii(c))) return false;
+    }
+    return *p == end;
 }
 
 bool TaggedText::MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const {
     if (!ignoreCase) return std::u16string_view(text_).compare(at, pattern.size(), pattern) == 0;
     for (size_t k = 0; k < pattern.size(); ++k)
-        if (UpperAscii(text_[at + k]) != pattern[k]) return false;
+        if (UpperAscii(text_[at + k]) != UpperAscii(pattern[k])) return false;
     return true;
 }
 
 size_t TaggedText::Scan(std::u16string_view pattern, size_t from, size_t to,
                         bool ignoreCase) const {
     const std::u16string_view part = std::u16string_view(text_).substr(0, to);
-    // A capital letter first may stand in the text in either case.
-    if (ignoreCase && pattern[0] >= u'A' && pattern[0] <= u'Z') {
+    // A letter first may stand in the text in either case.
+    if (ignoreCase && UpperAscii(pattern[0]) >= u'A' && UpperAscii(pattern[0]) <= u'Z') {
         for (size_t at = from; at + pattern.size() <= to; ++at)
             if (MatchesAt(pattern, at, true)) return at;
         return npos;
@@ -133,16 +183,18 @@ void TaggedText::Build() const {
         if (s[p] != u'<') continue;
         const bool closing = p + 1 < n && s[p + 1] == u'/';
         const size_t nameStart = p + 1 + closing;
-        KeyBuilder key(closing);
         size_t q = nameStart;
-        for (; q < n && !IsDelimiter(s[q]); ++q) key.Add(s[q]);
+        while (q < n && !IsDelimiter(s[q])) ++q;
         // No pattern with a name and a delimiter can start here.
         if (q == nameStart || q == n) continue;
-        tags.emplace_back(static_cast<uint32_t>(p), key.hash);
+        tags.emplace_back(static_cast<uint32_t>(p), KeyOf(s + nameStart, q - nameStart, closing));
         p = q - 1;  // a name holds no "<"
     }
 
-    slots_.assign(64, Slot{});
+    // Sized for the names a text usually holds, so that it seldom grows.
+    size_t capacity = 16;
+    while (capacity < 2 * std::min<size_t>(tags.size(), 1024)) capacity *= 2;
+    slots_.assign(capacity, Slot{});
     used_ = 0;
     for (const auto& tag : tags) ++Insert(tag.second).count;
     uint32_t begin = 0;
@@ -150,13 +202,11 @@ void TaggedText::Build() const {
         slot.begin = begin;
         begin += slot.count;
     }
+    // Each key's positions in text order; its begin moves along and is put back after.
     positions_.resize(tags.size());
-    std::vector<uint32_t> filled(slots_.size());
-    for (const auto& [position, key] : tags) {
-        const Slot* slot = Lookup(key);
-        const size_t index = static_cast<size_t>(slot - slots_.data());
-        positions_[slot->begin + filled[index]++] = position;
-    }
+    for (const auto& [position, key] : tags)
+        positions_[const_cast<Slot*>(Lookup(key))->begin++] = position;
+    for (Slot& slot : slots_) slot.begin -= slot.count;
     indexed_ = true;
 }
 

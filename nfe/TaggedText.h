@@ -28,10 +28,13 @@ class TaggedText {
     const std::u16string& Text() const { return text_; }
 
     // The position of the first occurrence of pattern that lies wholly inside [from, to); npos
-    // when there is none. With ignoreCase the text is compared as upper-cased ("a" to "z" only)
-    // and pattern must already be in capitals. Any pattern is found; one that starts with "<"
-    // followed by a name and a delimiter is looked up in the index.
+    // when there is none. With ignoreCase both are compared upper-cased ("a" to "z" only). Any
+    // pattern is found; one that starts with "<" followed by a name and a delimiter is looked
+    // up in the index.
     size_t Find(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
+    // Find of "<" (or "</" when closing), name and end, without making that text.
+    size_t FindTag(std::u16string_view name, bool closing, char16_t end, size_t from, size_t to,
+                   bool ignoreCase) const;
 
   private:
     // One entry per distinct tag key: where its positions start in positions_ and how many.
@@ -45,6 +48,10 @@ class TaggedText {
     const Slot* Lookup(uint32_t key) const;
     Slot& Insert(uint32_t key) const;
     bool MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const;
+    bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
+               bool ignoreCase) const;
+    // The index's positions of a key at or after from; empty when it has none.
+    std::pair<const uint32_t*, const uint32_t*> Positions(uint32_t key, size_t from) const;
     size_t Scan(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
 
     std::u16string text_;

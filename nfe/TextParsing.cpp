@@ -223,11 +223,15 @@ std::u16string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
 }
 
 std::u16string ReverterFiltroTextoXML(std::u16string_view aTexto) {
+    const bool cdata = FindText(aTexto, u"<![CDATA[") != std::u16string::npos;
+    // Every entity starts with "&": without one nothing is decoded.
+    if (!cdata && FindText(aTexto, u"&") == std::u16string::npos)
+        return std::u16string(Trimmed(aTexto));
     std::u16string text(aTexto);
-    if (text.find(u"<![CDATA[") != std::u16string::npos) {
+    if (cdata) {
         RemoveFirst(text, u"<![CDATA[");
         RemoveFirst(text, u"]]>");
-    } else if (text.find(u'&') != std::u16string::npos) {  // every entity starts with "&"
+    } else {
         ReplaceEach(text, kFieldEntities);
         DecodeHexReferences(text);
     }

@@ -16,11 +16,14 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
+#include "rtl/TextCase.h"
 
 namespace nfe {
 namespace {
 
 constexpr int kLevels = 11;
+// Parts of a replaced text from this size on are copied, so that the large text can go.
+constexpr size_t kDetachFrom = 16 * 1024;
 constexpr size_t npos = std::u16string_view::npos;
 
 std::u16string_view Trimmed(std::u16string_view s) {
@@ -37,13 +40,6 @@ std::u16string_view TrimmedRight(std::u16string_view s) {
 bool SameText(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size() * 2) == 0);
-}
-
-// The text in capitals ("a" to "z" only), written into buffer.
-std::u16string_view UpperInto(std::u16string& buffer, std::u16string_view text) {
-    buffer.assign(text);
-    for (char16_t& c : buffer) c = UpperAscii(c);
-    return buffer;
 }
 
 std::u16string Concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = u"") {
@@ -137,7 +133,8 @@ void TLeitor::SetArquivo(std::u16string value) {
 }
 
 void TLeitor::DetachFrom(const std::shared_ptr<const TaggedText>& old) {
-    if (old.use_count() == 1) return;  // no part of it is held
+    // Parts of a short text may go on sharing it; none is held at all when the count is 1.
+    if (old.use_count() == 1 || old->Text().size() < kDetachFrom) return;
     const auto detach = [&old](Span& span) {
         if (span.text != old) return;
         const std::u16string_view part = span.View();
@@ -176,33 +173,28 @@ TLeitor::Span TLeitor::Level(int index) const {
     return index == 0 ? Span{arquivo_, 0, Arquivo().size()} : levels_[index];
 }
 
-std::u16string_view TLeitor::Tag(std::u16string& buffer, std::u16string_view open,
-                                 std::u16string_view name, char16_t end) {
-    buffer.assign(open).append(name).push_back(end);
-    return buffer;
-}
-
 std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
                                 std::u16string_view TagFim, int item) {
     const std::u16string_view ti = Trimmed(TagInicio);
     const std::u16string_view tf = Trimmed(TagFim).empty() ? ti : Trimmed(TagFim);
     const size_t l = tf.size();
-    const std::u16string_view closing = Tag(pattern1_, u"</", tf, u'>');
-    const std::u16string_view closingColon = Tag(pattern2_, u"</", tf, u':');
 
     const Span source = Level(nivel - 1);
     SetGrupoSpan({});
     // Positions below are relative to the level's text, as if it stood alone.
     const size_t size = source.end - source.begin;
-    const auto find = [&source](std::u16string_view pattern, size_t from, size_t to) {
+    // "<" or "</", a name and the character after it, sought in the level's text.
+    const auto find = [&source](std::u16string_view name, bool closing, char16_t end, size_t from,
+                                size_t to) {
         if (!source.text) return npos;
-        const size_t at = source.text->Find(pattern, source.begin + from, source.begin + to, false);
+        const size_t at =
+            source.text->FindTag(name, closing, end, source.begin + from, source.begin + to, false);
         return at == npos ? npos : at - source.begin;
     };
     // The first of the two closing tags that is found.
     const auto findClosing = [&](size_t from, size_t to) {
-        const size_t at = find(closing, from, to);
-        return at != npos ? at : find(closingColon, from, to);
+        const size_t at = find(tf, true, u'>', from, to);
+        return at != npos ? at : find(tf, true, u':', from, to);
     };
 
     // Occurrences are counted by closing tags; the skip resumes where the previous extraction
@@ -211,16 +203,16 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     size_t offset = 0;
     int skipped = 1;
     if (mark.item > 0 && mark.item <= item && mark.version == versions_[nivel - 1] &&
-        mark.closing == closing) {
+        mark.closing == tf) {
         offset = mark.offset;
         skipped = mark.item;
     }
     for (; skipped < item; ++skipped) {
-        const size_t e = find(closing, offset, size);
+        const size_t e = find(tf, true, u'>', offset, size);
         offset = e != npos ? e + l + 3 : std::min(offset + l + 2, size);
     }
     mark.version = versions_[nivel - 1];
-    mark.closing.assign(closing);
+    mark.closing.assign(tf);
     mark.item = std::max(item, 1);
     mark.offset = offset;
     // Only a start tag before the first closing tag counts: keep through that tag and one more.
@@ -228,9 +220,9 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     const size_t windowEnd =
         offset + std::min(size - offset, end != npos ? end - offset + l + 4 : l + 3);
 
-    size_t s = find(Tag(pattern3_, u"<", ti, u'>'), offset, windowEnd);
-    if (s == npos) s = find(Tag(pattern3_, u"<", ti, u' '), offset, windowEnd);
-    if (s == npos) s = find(Tag(pattern3_, u"<", ti, u':'), offset, windowEnd);
+    size_t s = find(ti, false, u'>', offset, windowEnd);
+    if (s == npos) s = find(ti, false, u' ', offset, windowEnd);
+    if (s == npos) s = find(ti, false, u':', offset, windowEnd);
     if (s == npos) return {};
 
     const size_t e = findClosing(s, windowEnd);
@@ -246,21 +238,22 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
 
 rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
                              std::u16string_view TAGparada) {
-    const std::u16string_view tag = UpperInto(name_, Trimmed(TAG));
+    // Tag names compare without regard to the case of "a" to "z".
+    const std::u16string_view tag = Trimmed(TAG);
     const std::u16string_view stop = Trimmed(TAGparada);
     const std::u16string_view g = grupo_.View();
 
-    // 1-based positions in the group, upper-cased, 0 meaning absent.
-    const auto position = [this](std::u16string_view what) -> size_t {
+    // 1-based positions in the group, 0 meaning absent.
+    const auto position = [this](std::u16string_view name, bool closing) -> size_t {
         if (!grupo_.text) return 0;
-        const size_t at = grupo_.text->Find(what, grupo_.begin, grupo_.end, true);
+        const size_t at = grupo_.text->FindTag(name, closing, u'>', grupo_.begin, grupo_.end, true);
         return at == npos ? 0 : at - grupo_.begin + 1;
     };
-    const size_t i = position(Tag(pattern1_, u"<", tag, u'>'));
-    const size_t end = position(Tag(pattern2_, u"</", tag, u'>'));
+    const size_t i = position(tag, false);
+    const size_t end = position(tag, true);
     size_t f = end;
     if (!stop.empty()) {
-        f = position(Tag(pattern3_, u"<", UpperInto(stop_, stop), u'>'));
+        f = position(stop, false);
         if (f == 0) f = i;
     }
 
@@ -304,8 +297,8 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         case tcStrOrig:
         case tcNumStr:
         case tcDe1:
-            throw rtl::Exception("Tag <" + rtl::Utf16ToUtf8(tag) + "> com conteúdo inválido. " +
-                                 rtl::Utf16ToUtf8(content));
+            throw rtl::Exception("Tag <" + rtl::Utf16ToUtf8(rtl::UpperCase(tag)) +
+                                 "> com conteúdo inválido. " + rtl::Utf16ToUtf8(content));
         default:
             break;
     }
@@ -359,11 +352,11 @@ rtl::Variant TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_vie
     if (a == npos) return u"";
 
     std::u16string_view r = Trimmed(Cut(g, a + name.size(), npos));
-    const size_t dq = r.find(u'"'), ap = r.find(u'\'');
+    const size_t dq = FindText(r, u"\""), ap = FindText(r, u"'");
     if (dq == npos && ap == npos) return u"";
     const char16_t quote = ap != npos && (dq == npos || ap < dq) ? u'\'' : u'"';
-    r = Trimmed(r.substr(r.find(quote) + 1));
-    const size_t e = r.find(quote);
+    r = Trimmed(r.substr(FindText(r, {&quote, 1}) + 1));
+    const size_t e = FindText(r, {&quote, 1});
     if (e == npos || e == 0) return u"";
     return ReverterFiltroTextoXML(r.substr(0, e));
 }

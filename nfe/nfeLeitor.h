@@ -96,11 +96,6 @@ class TLeitor {
     void SetGrupoSpan(Span value);
     // The parts of the text being replaced get texts of their own, so that it can go.
     void DetachFrom(const std::shared_ptr<const TaggedText>& old);
-    // "<" or "</", the name, then the end character, written into a buffer the reader keeps
-    // so that a search allocates nothing.
-    static std::u16string_view Tag(std::u16string& buffer, std::u16string_view open,
-                                   std::u16string_view name, char16_t end);
-
     std::shared_ptr<const TaggedText> arquivo_;
     Span grupo_;
     mutable std::u16string grupoText_;  // Grupo() of a part of a text, made when asked
@@ -119,7 +114,6 @@ class TLeitor {
     std::array<SkipMark, 11> marks_;
     uint64_t lastVersion_ = 0;
     std::vector<Span> saved_;
-    std::u16string name_, stop_, pattern1_, pattern2_, pattern3_;
 };
 
 }  // namespace nfe

@@ -283,6 +283,19 @@ TEST(TaggedText, FindMatchesThePlainSearch) {
                 << rtl::Utf16ToUtf8(text) << " / " << rtl::Utf16ToUtf8(pattern) << " " << from
                 << "-" << to;
             ASSERT_EQ(nfe::FindText(text, pattern, from), text.find(pattern, from));
+
+            // The same search with the tag given by its parts; any letter case.
+            const bool closing = r.Below(2);
+            const std::u16string name = r.Below(8) ? std::u16string(r.Name()) : u"d e";
+            const char16_t end = u"> :x"[r.Below(4)];
+            std::u16string tag = (closing ? u"</" : u"<") + name + end;
+            if (ignoreCase) tag = rtl::UpperCase(tag);
+            expected = from <= searched.size()
+                           ? searched.substr(0, std::min(to, searched.size())).find(tag, from)
+                           : npos;
+            ASSERT_EQ(tagged.FindTag(name, closing, end, from, to, ignoreCase), expected)
+                << rtl::Utf16ToUtf8(text) << " / " << rtl::Utf16ToUtf8(tag) << " " << from << "-"
+                << to;
         }
     }
 }
