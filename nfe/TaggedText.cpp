@@ -58,7 +58,8 @@ size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t fr
     if (m == 0) return from <= text.size() ? from : TaggedText::npos;
     if (m > text.size() || from > text.size() - m) return TaggedText::npos;
     const size_t last = text.size() - m;
-    if (m < 4) {
+    // The shift table costs more than it saves on a short text.
+    if (m < 4 || text.size() - from < 256) {
         for (size_t at = FindChar(text, pattern[0], from); at != TaggedText::npos && at <= last;
              at = FindChar(text, pattern[0], at + 1))
             if (text.compare(at, m, pattern) == 0) return at;

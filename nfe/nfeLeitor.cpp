@@ -352,9 +352,10 @@ rtl::Variant TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_vie
     if (a == npos) return u"";
 
     std::u16string_view r = Trimmed(Cut(g, a + name.size(), npos));
-    const size_t dq = FindText(r, u"\""), ap = FindText(r, u"'");
+    // An apostrophe counts only before the first double quote: the rest is not searched.
+    const size_t dq = FindText(r, u"\""), ap = FindText(r.substr(0, dq), u"'");
     if (dq == npos && ap == npos) return u"";
-    const char16_t quote = ap != npos && (dq == npos || ap < dq) ? u'\'' : u'"';
+    const char16_t quote = ap != npos ? u'\'' : u'"';
     r = Trimmed(r.substr(FindText(r, {&quote, 1}) + 1));
     const size_t e = FindText(r, {&quote, 1});
     if (e == npos || e == 0) return u"";
