@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -284,9 +285,46 @@ double StringToFloat(std::u16string_view NumString) {
     return rtl::StrToFloat(NormalisedNumber(NumString));
 }
 
+namespace {
+
+// StringToFloatDef of the usual field content, digits with "." or "," and nothing else: the
+// text the float conversion would read from the normalised number, made on the stack. False
+// for any other text (or separator setting), which takes the general road.
+bool TryPlainDecimal(std::u16string_view text, double& value) {
+    const char16_t ds = rtl::FormatSettings.DecimalSeparator;
+    if (ds != u'.' && ds != u',') return false;
+    text = Trimmed(text);
+    char neutral[64];
+    if (text.empty() || text.size() >= sizeof neutral) return false;
+    size_t length = 0, point = std::u16string_view::npos, digits = 0;
+    for (const char16_t c : text) {
+        if (CharIsNum(c)) {
+            neutral[length++] = static_cast<char>(c);
+            ++digits;
+        } else if (c == u'.' || c == u',') {
+            point = length;  // only the last separator stays
+        } else {
+            return false;
+        }
+    }
+    if (point != std::u16string_view::npos) {
+        std::copy_backward(neutral + point, neutral + length, neutral + length + 1);
+        neutral[point] = '.';
+        ++length;
+    }
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(neutral, neutral + length, parsed);
+    if (digits == 0 || error != std::errc() || end != neutral + length) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
 double StringToFloatDef(std::u16string_view NumString, double DefaultValue) {
     if (NumString.empty()) return DefaultValue;
     double value = 0;
+    if (TryPlainDecimal(NumString, value)) return value;
     return rtl::TryStrToFloat(NormalisedNumber(NumString), value) ? value : DefaultValue;
 }
 

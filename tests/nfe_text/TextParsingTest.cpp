@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "TextParsing.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
@@ -178,6 +180,29 @@ TEST(SearchHelpers, DigitsCountsAndPositions) {
             << Utf8(c.sub) << " in " << Utf8(c.text) << " from " << c.offset;
     EXPECT_TRUE(nfe::EstaVazio(u""));
     EXPECT_FALSE(nfe::EstaVazio(u" "));
+}
+
+// StringToFloatDef reads plain decimal text without the general road; the value must be the
+// one the general road (StringToFloat) gives, or the default where that raises.
+TEST(StringToFloatDef, MatchesStringToFloat) {
+    const std::u16string_view pieces[] = {u"0", u"1", u"9",  u"12", u".",  u",",   u" ",      u"-",
+                                          u"+", u"e", u"E5", u"a",  u"\t", u"000", u"1234567"};
+    std::mt19937 random(3);
+    for (const char16_t ds : {u',', u'.', u';'}) {
+        rtl::FormatSettings.DecimalSeparator = ds;
+        for (int round = 0; round < 4000; ++round) {
+            std::u16string text;
+            for (int n = random() % 8; n > 0; --n) text += pieces[random() % std::size(pieces)];
+            double expected = -7;
+            try {
+                if (!text.empty()) expected = nfe::StringToFloat(text);
+            } catch (const rtl::EConvertError&) {
+            }
+            EXPECT_EQ(nfe::StringToFloatDef(text, -7), expected)
+                << Utf8(text) << " " << Utf8({&ds, 1});
+        }
+    }
+    rtl::FormatSettings.DecimalSeparator = u',';
 }
 
 }  // namespace
