@@ -8,7 +8,7 @@
 namespace nfe {
 namespace {
 
-// Shorter parts of a text not yet indexed are scanned: the index would cost more than it saves.
+// Shorter texts are scanned: an index would cost more than it saves.
 constexpr size_t kScanBelow = 256;
 constexpr size_t kBlock = 16;
 
@@ -24,15 +24,16 @@ bool IsDelimiter(char16_t c) {
     return c < kDelimiters.size() && kDelimiters[c];
 }
 
-// The key of a tag: whether it closes, and its name in capitals, taken from the name's length
-// and five of its characters (no chain of steps over every character). Two names may share a
-// key; every candidate is compared with the pattern, so that only costs time.
-inline uint32_t KeyOf(const char16_t* name, size_t length, bool closing) {
+// The key of a tag name in capitals, taken from its length and five of its characters (no
+// chain of steps over every character). Two names may share a key; every candidate is compared
+// with what is sought, so that only costs time.
+inline uint32_t KeyOf(const char16_t* name, size_t length) {
     const auto at = [name](size_t k) -> uint32_t { return UpperAscii(name[k]); };
-    uint32_t key = static_cast<uint32_t>(length) * 0x9E3779B1u ^ (closing ? 0x5BD1E995u : 0u);
+    uint32_t key = static_cast<uint32_t>(length) * 0x9E3779B1u;
     key ^= at(0) * 0x85EBCA6Bu ^ at(length - 1) * 0xC2B2AE35u ^ at(length / 2) * 0x61C88647u;
     if (length > 1) key ^= at(1) * 0x27D4EB2Fu ^ at(length - 2) * 0x165667B1u;
-    return key ^ key >> 16;
+    key ^= key >> 16;
+    return key != 0 ? key : 1;  // 0 marks a free slot
 }
 
 // The position of c at or after from; npos when there is none.
@@ -79,6 +80,13 @@ size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t fr
     return TaggedText::npos;
 }
 
+TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
+    : name_(name), plain_(!name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter)) {
+    if (!plain_ || !text.Indexed()) return;
+    const Slot* slot = text.Lookup(KeyOf(name.data(), name.size()));
+    positions_ = {text.Positions(slot, false), text.Positions(slot, true)};
+}
+
 size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
                         bool ignoreCase) const {
     to = std::min(to, text_.size());
@@ -91,51 +99,44 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
     size_t nameEnd = nameStart;
     while (nameEnd < pattern.size() && !IsDelimiter(pattern[nameEnd])) ++nameEnd;
     // Without a name, or without a delimiter after it, the pattern is not one tag of the index.
-    if (nameEnd == nameStart || nameEnd == pattern.size())
+    if (nameEnd == nameStart || nameEnd == pattern.size() || !Indexed())
         return Scan(pattern, from, to, ignoreCase);
-
-    if (!built_) {
-        if (to - from < kScanBelow) return Scan(pattern, from, to, ignoreCase);
-        Build();
-    }
-    if (!indexed_) return Scan(pattern, from, to, ignoreCase);
-    auto [it, last] =
-        Positions(KeyOf(pattern.data() + nameStart, nameEnd - nameStart, closing), from);
-    for (; it != last && *it + pattern.size() <= to; ++it)
+    const Slot* slot = Lookup(KeyOf(pattern.data() + nameStart, nameEnd - nameStart));
+    auto [it, last] = Positions(slot, closing);
+    for (it = std::lower_bound(it, last, static_cast<uint32_t>(from));
+         it != last && *it + pattern.size() <= to; ++it)
         if (MatchesAt(pattern, *it, ignoreCase)) return *it;
     return npos;
 }
 
-size_t TaggedText::FindTag(std::u16string_view name, bool closing, char16_t end, size_t from,
-                           size_t to, bool ignoreCase) const {
-    if (name.empty() || !IsDelimiter(end) || std::any_of(name.begin(), name.end(), IsDelimiter)) {
+size_t TaggedText::FindTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                           bool ignoreCase) const {
+    if (!name.plain_ || !IsDelimiter(end)) {
         std::u16string pattern(closing ? u"</" : u"<");
-        pattern.append(name).push_back(end);
+        pattern.append(name.name_).push_back(end);
         return Find(pattern, from, to, ignoreCase);
     }
     to = std::min(to, text_.size());
-    const size_t length = name.size() + (closing ? 3 : 2);
+    const size_t length = name.name_.size() + (closing ? 3 : 2);
     if (from > to || length > to - from) return npos;
-    if (!built_ && to - from >= kScanBelow) Build();
     if (!indexed_) {
         const std::u16string_view part = std::u16string_view(text_).substr(0, to);
         for (size_t at = FindChar(part, u'<', from); at != npos && at + length <= to;
              at = FindChar(part, u'<', at + 1))
-            if (TagAt(name, closing, end, at, ignoreCase)) return at;
+            if (TagAt(name.name_, closing, end, at, ignoreCase)) return at;
         return npos;
     }
-    auto [it, last] = Positions(KeyOf(name.data(), name.size(), closing), from);
-    for (; it != last && *it + length <= to; ++it)
-        if (TagAt(name, closing, end, *it, ignoreCase)) return *it;
+    auto [it, last] = name.positions_[closing];
+    for (it = std::lower_bound(it, last, static_cast<uint32_t>(from));
+         it != last && *it + length <= to; ++it)
+        if (TagAt(name.name_, closing, end, *it, ignoreCase)) return *it;
     return npos;
 }
 
-std::pair<const uint32_t*, const uint32_t*> TaggedText::Positions(uint32_t key, size_t from) const {
-    const Slot* slot = Lookup(key);
-    if (!slot) return {nullptr, nullptr};
-    const uint32_t* first = positions_.data() + slot->begin;
-    const uint32_t* last = first + slot->count;
-    return {std::lower_bound(first, last, static_cast<uint32_t>(from)), last};
+TaggedText::Name::Range TaggedText::Positions(const Slot* slot, bool closing) const {
+    if (!slot) return {};
+    const uint32_t* first = positions_.data() + slot->begin + (closing ? slot->count[0] : 0);
+    return {first, first + slot->count[closing]};
 }
 
 // The caller has made sure that the tag's length fits in the text at at.
@@ -172,42 +173,57 @@ size_t TaggedText::Scan(std::u16string_view pattern, size_t from, size_t to,
     return npos;
 }
 
+bool TaggedText::Indexed() const {
+    if (!built_) {
+        built_ = true;
+        if (text_.size() >= kScanBelow && text_.size() < std::numeric_limits<uint32_t>::max())
+            Build();
+    }
+    return indexed_;
+}
+
 // One pass over the text: every "<" or "</" followed by a name and a delimiter is a tag.
 void TaggedText::Build() const {
-    built_ = true;
-    if (text_.size() >= std::numeric_limits<uint32_t>::max()) return;
-    std::vector<std::pair<uint32_t, uint32_t>> tags;  // position, key
-    tags.reserve(text_.size() / 32);
+    struct Tag {
+        uint32_t position, key;
+    };
+    std::vector<Tag> tags;
+    tags.reserve(text_.size() / 8);  // room for the tags of usual XML text
     const char16_t* s = text_.data();
     const size_t n = text_.size();
     for (size_t p = 0; p < n; ++p) {
         if (s[p] != u'<') continue;
-        const bool closing = p + 1 < n && s[p + 1] == u'/';
-        const size_t nameStart = p + 1 + closing;
+        const size_t nameStart = p + 1 + (p + 1 < n && s[p + 1] == u'/');
         size_t q = nameStart;
         while (q < n && !IsDelimiter(s[q])) ++q;
         // No pattern with a name and a delimiter can start here.
         if (q == nameStart || q == n) continue;
-        tags.emplace_back(static_cast<uint32_t>(p), KeyOf(s + nameStart, q - nameStart, closing));
+        tags.push_back({static_cast<uint32_t>(p), KeyOf(s + nameStart, q - nameStart)});
         p = q - 1;  // a name holds no "<"
     }
+    const auto closing = [s](const Tag& tag) { return s[tag.position + 1] == u'/'; };
 
-    // Sized for the names a text usually holds, so that it seldom grows.
+    // Sized for the names a text usually holds (most tags open and close), seldom to grow.
     size_t capacity = 16;
-    while (capacity < 2 * std::min<size_t>(tags.size(), 1024)) capacity *= 2;
+    while (capacity < std::min<size_t>(tags.size(), 2048)) capacity *= 2;
     slots_.assign(capacity, Slot{});
     used_ = 0;
-    for (const auto& tag : tags) ++Insert(tag.second).count;
+    for (const Tag& tag : tags) ++Insert(tag.key).count[closing(tag)];
     uint32_t begin = 0;
     for (Slot& slot : slots_) {
         slot.begin = begin;
-        begin += slot.count;
+        begin += slot.count[0] + slot.count[1];
     }
-    // Each key's positions in text order; its begin moves along and is put back after.
+    // Each kind's positions in text order; a count goes back to 0 and up again as they are put.
     positions_.resize(tags.size());
-    for (const auto& [position, key] : tags)
-        positions_[const_cast<Slot*>(Lookup(key))->begin++] = position;
-    for (Slot& slot : slots_) slot.begin -= slot.count;
+    std::vector<std::array<uint32_t, 2>> counts(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) counts[i] = std::exchange(slots_[i].count, {});
+    for (const Tag& tag : tags) {
+        Slot& slot = const_cast<Slot&>(*Lookup(tag.key));
+        const bool kind = closing(tag);
+        const uint32_t base = slot.begin + (kind ? counts[&slot - slots_.data()][0] : 0);
+        positions_[base + slot.count[kind]++] = tag.position;
+    }
     indexed_ = true;
 }
 
@@ -215,8 +231,8 @@ const TaggedText::Slot* TaggedText::Lookup(uint32_t key) const {
     const size_t mask = slots_.size() - 1;
     for (size_t i = (key ^ key >> 15) & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
-        if (slot.count == 0) return nullptr;
         if (slot.key == key) return &slot;
+        if (slot.key == 0) return nullptr;
     }
 }
 
@@ -226,12 +242,12 @@ TaggedText::Slot& TaggedText::Insert(uint32_t key) const {
         old.swap(slots_);
         used_ = 0;
         for (const Slot& slot : old)
-            if (slot.count != 0) Insert(slot.key).count = slot.count;
+            if (slot.key != 0) Insert(slot.key) = slot;
     }
     const size_t mask = slots_.size() - 1;
     size_t i = (key ^ key >> 15) & mask;
-    while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask;
-    if (slots_[i].count == 0) {
+    while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
+    if (slots_[i].key == 0) {
         slots_[i].key = key;
         ++used_;
     }

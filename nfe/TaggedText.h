@@ -1,9 +1,11 @@
 #pragma once
 // A text with an index of its tags, for the tag reader: finding a tag inside a part of a large
 // text costs a look-up in the index, not a scan of that part. The index is built on first use.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace nfe {
@@ -27,31 +29,46 @@ class TaggedText {
 
     const std::u16string& Text() const { return text_; }
 
+    // A tag name to seek in this text, looked up in its index once for all its searches.
+    class Name {
+      public:
+        Name(const TaggedText& text, std::u16string_view name);
+
+      private:
+        friend class TaggedText;
+        using Range = std::pair<const uint32_t*, const uint32_t*>;
+        std::u16string_view name_;
+        bool plain_ = false;  // non-empty and without delimiters: a name the index holds
+        std::array<Range, 2> positions_{};  // of its opening and of its closing tags
+    };
+
     // The position of the first occurrence of pattern that lies wholly inside [from, to); npos
     // when there is none. With ignoreCase both are compared upper-cased ("a" to "z" only). Any
     // pattern is found; one that starts with "<" followed by a name and a delimiter is looked
     // up in the index.
     size_t Find(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
-    // Find of "<" (or "</" when closing), name and end, without making that text.
-    size_t FindTag(std::u16string_view name, bool closing, char16_t end, size_t from, size_t to,
+    // Find of "<" (or "</" when closing), the name and end, without making that text.
+    size_t FindTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
                    bool ignoreCase) const;
 
   private:
-    // One entry per distinct tag key: where its positions start in positions_ and how many.
+    // One entry per distinct name key (0 marks a free entry): where its positions start in
+    // positions_, those of its opening tags and then those of its closing tags, and how many.
     struct Slot {
         uint32_t key = 0;
         uint32_t begin = 0;
-        uint32_t count = 0;
+        std::array<uint32_t, 2> count{};
     };
 
+    // Whether the text has an index; made on the first call for a text that is not short.
+    bool Indexed() const;
     void Build() const;
     const Slot* Lookup(uint32_t key) const;
     Slot& Insert(uint32_t key) const;
+    Name::Range Positions(const Slot* slot, bool closing) const;
     bool MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const;
     bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
                bool ignoreCase) const;
-    // The index's positions of a key at or after from; empty when it has none.
-    std::pair<const uint32_t*, const uint32_t*> Positions(uint32_t key, size_t from) const;
     size_t Scan(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
 
     std::u16string text_;
@@ -59,7 +76,7 @@ class TaggedText {
     mutable bool indexed_ = false;
     mutable std::vector<Slot> slots_;          // open addressing, a power of two in size
     mutable uint32_t used_ = 0;                // slots holding a key
-    mutable std::vector<uint32_t> positions_;  // per key, ascending
+    mutable std::vector<uint32_t> positions_;  // per key and kind, ascending
 };
 
 }  // namespace nfe

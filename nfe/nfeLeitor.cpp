@@ -118,11 +118,15 @@ int ImpliedDecimals(TTipoCampo tipo) {
 
 }  // namespace
 
-TLeitor::TLeitor() : arquivo_(std::make_shared<const TaggedText>(std::u16string())) {}
+TLeitor::TLeitor() : arquivo_(EmptyText()) {}
+
+std::shared_ptr<const TaggedText> TLeitor::EmptyText() {
+    static const auto empty = std::make_shared<const TaggedText>(std::u16string());
+    return empty;
+}
 
 std::u16string_view TLeitor::Span::View() const {
-    return text ? std::u16string_view(text->Text()).substr(begin, end - begin)
-                : std::u16string_view();
+    return std::u16string_view(text->Text()).substr(begin, end - begin);
 }
 
 void TLeitor::SetArquivo(std::u16string value) {
@@ -146,8 +150,7 @@ void TLeitor::DetachFrom(const std::shared_ptr<const TaggedText>& old) {
 }
 
 const std::u16string& TLeitor::Grupo() const {
-    if (grupo_.text && grupo_.begin == 0 && grupo_.end == grupo_.text->Text().size())
-        return grupo_.text->Text();
+    if (grupo_.begin == 0 && grupo_.end == grupo_.text->Text().size()) return grupo_.text->Text();
     if (!grupoTextValid_) {
         grupoText_.assign(grupo_.View());
         grupoTextValid_ = true;
@@ -184,17 +187,18 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     // Positions below are relative to the level's text, as if it stood alone.
     const size_t size = source.end - source.begin;
     // "<" or "</", a name and the character after it, sought in the level's text.
-    const auto find = [&source](std::u16string_view name, bool closing, char16_t end, size_t from,
-                                size_t to) {
-        if (!source.text) return npos;
+    const TaggedText& text = *source.text;
+    const TaggedText::Name start(text, ti), end(text, tf);
+    const auto find = [&](const TaggedText::Name& name, bool closing, char16_t last, size_t from,
+                          size_t to) {
         const size_t at =
-            source.text->FindTag(name, closing, end, source.begin + from, source.begin + to, false);
+            text.FindTag(name, closing, last, source.begin + from, source.begin + to, false);
         return at == npos ? npos : at - source.begin;
     };
     // The first of the two closing tags that is found.
     const auto findClosing = [&](size_t from, size_t to) {
-        const size_t at = find(tf, true, u'>', from, to);
-        return at != npos ? at : find(tf, true, u':', from, to);
+        const size_t at = find(end, true, u'>', from, to);
+        return at != npos ? at : find(end, true, u':', from, to);
     };
 
     // Occurrences are counted by closing tags; the skip resumes where the previous extraction
@@ -208,7 +212,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
         skipped = mark.item;
     }
     for (; skipped < item; ++skipped) {
-        const size_t e = find(tf, true, u'>', offset, size);
+        const size_t e = find(end, true, u'>', offset, size);
         offset = e != npos ? e + l + 3 : std::min(offset + l + 2, size);
     }
     mark.version = versions_[nivel - 1];
@@ -216,13 +220,13 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     mark.item = std::max(item, 1);
     mark.offset = offset;
     // Only a start tag before the first closing tag counts: keep through that tag and one more.
-    const size_t end = findClosing(offset, size);
+    const size_t first = findClosing(offset, size);
     const size_t windowEnd =
-        offset + std::min(size - offset, end != npos ? end - offset + l + 4 : l + 3);
+        offset + std::min(size - offset, first != npos ? first - offset + l + 4 : l + 3);
 
-    size_t s = find(ti, false, u'>', offset, windowEnd);
-    if (s == npos) s = find(ti, false, u' ', offset, windowEnd);
-    if (s == npos) s = find(ti, false, u':', offset, windowEnd);
+    size_t s = find(start, false, u'>', offset, windowEnd);
+    if (s == npos) s = find(start, false, u' ', offset, windowEnd);
+    if (s == npos) s = find(start, false, u':', offset, windowEnd);
     if (s == npos) return {};
 
     const size_t e = findClosing(s, windowEnd);
@@ -244,16 +248,17 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
     const std::u16string_view g = grupo_.View();
 
     // 1-based positions in the group, 0 meaning absent.
-    const auto position = [this](std::u16string_view name, bool closing) -> size_t {
-        if (!grupo_.text) return 0;
-        const size_t at = grupo_.text->FindTag(name, closing, u'>', grupo_.begin, grupo_.end, true);
+    const TaggedText& text = *grupo_.text;
+    const auto position = [&](const TaggedText::Name& name, bool closing) -> size_t {
+        const size_t at = text.FindTag(name, closing, u'>', grupo_.begin, grupo_.end, true);
         return at == npos ? 0 : at - grupo_.begin + 1;
     };
-    const size_t i = position(tag, false);
-    const size_t end = position(tag, true);
+    const TaggedText::Name name(text, tag);
+    const size_t i = position(name, false);
+    const size_t end = position(name, true);
     size_t f = end;
     if (!stop.empty()) {
-        f = position(stop, false);
+        f = position(TaggedText::Name(text, stop), false);
         if (f == 0) f = i;
     }
 

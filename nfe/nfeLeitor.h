@@ -85,12 +85,13 @@ class TLeitor {
     // extracted from, without copies, so that a nested extraction or a field read searches that
     // text's index within the part.
     struct Span {
-        std::shared_ptr<const TaggedText> text;
+        std::shared_ptr<const TaggedText> text = EmptyText();
         size_t begin = 0;
         size_t end = 0;
         std::u16string_view View() const;
     };
 
+    static std::shared_ptr<const TaggedText> EmptyText();
     // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.
     Span Level(int index) const;
     void SetGrupoSpan(Span value);

@@ -293,7 +293,9 @@ TEST(TaggedText, FindMatchesThePlainSearch) {
             expected = from <= searched.size()
                            ? searched.substr(0, std::min(to, searched.size())).find(tag, from)
                            : npos;
-            ASSERT_EQ(tagged.FindTag(name, closing, end, from, to, ignoreCase), expected)
+            ASSERT_EQ(tagged.FindTag(nfe::TaggedText::Name(tagged, name), closing, end, from, to,
+                                     ignoreCase),
+                      expected)
                 << rtl::Utf16ToUtf8(text) << " / " << rtl::Utf16ToUtf8(tag) << " " << from << "-"
                 << to;
         }
