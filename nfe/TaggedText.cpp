@@ -184,46 +184,60 @@ bool TaggedText::Indexed() const {
 
 // One pass over the text: every "<" or "</" followed by a name and a delimiter is a tag.
 void TaggedText::Build() const {
+    // A tag's position, and the slot of its name with its kind (closing) in the top bit.
     struct Tag {
-        uint32_t position, key;
+        uint32_t position, entry;
     };
+    constexpr uint32_t kClosing = 0x80000000u;
     std::vector<Tag> tags;
     tags.reserve(text_.size() / 8);  // room for the tags of usual XML text
+    // Sized for the names a text usually holds, so that it seldom grows.
+    size_t capacity = 16;
+    while (capacity < std::min<size_t>(text_.size() / 16, 2048)) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    used_ = 0;
+
     const char16_t* s = text_.data();
     const size_t n = text_.size();
+    std::vector<uint32_t> moved;
     for (size_t p = 0; p < n; ++p) {
         if (s[p] != u'<') continue;
-        const size_t nameStart = p + 1 + (p + 1 < n && s[p + 1] == u'/');
+        const bool closing = p + 1 < n && s[p + 1] == u'/';
+        const size_t nameStart = p + 1 + closing;
         size_t q = nameStart;
         while (q < n && !IsDelimiter(s[q])) ++q;
         // No pattern with a name and a delimiter can start here.
         if (q == nameStart || q == n) continue;
-        tags.push_back({static_cast<uint32_t>(p), KeyOf(s + nameStart, q - nameStart)});
+        const uint32_t key = KeyOf(s + nameStart, q - nameStart);
+        uint32_t index = SlotOf(key);
+        if (slots_[index].key == 0) {
+            if ((used_ + 1) * 2 > slots_.size()) {
+                Grow(moved);
+                for (Tag& tag : tags)
+                    tag.entry = moved[tag.entry & ~kClosing] | (tag.entry & kClosing);
+                index = SlotOf(key);
+            }
+            slots_[index].key = key;
+            ++used_;
+        }
+        ++slots_[index].count[closing];
+        tags.push_back({static_cast<uint32_t>(p), index | (closing ? kClosing : 0)});
         p = q - 1;  // a name holds no "<"
     }
-    const auto closing = [s](const Tag& tag) { return s[tag.position + 1] == u'/'; };
 
-    // Sized for the names a text usually holds (most tags open and close), seldom to grow.
-    size_t capacity = 16;
-    while (capacity < std::min<size_t>(tags.size(), 2048)) capacity *= 2;
-    slots_.assign(capacity, Slot{});
-    used_ = 0;
-    for (const Tag& tag : tags) ++Insert(tag.key).count[closing(tag)];
+    // Where each slot's opening and closing positions go, in text order.
+    std::vector<uint32_t> next(2 * slots_.size());
     uint32_t begin = 0;
-    for (Slot& slot : slots_) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
         slot.begin = begin;
+        next[2 * i] = begin;
+        next[2 * i + 1] = begin + slot.count[0];
         begin += slot.count[0] + slot.count[1];
     }
-    // Each kind's positions in text order; a count goes back to 0 and up again as they are put.
     positions_.resize(tags.size());
-    std::vector<std::array<uint32_t, 2>> counts(slots_.size());
-    for (size_t i = 0; i < slots_.size(); ++i) counts[i] = std::exchange(slots_[i].count, {});
-    for (const Tag& tag : tags) {
-        Slot& slot = const_cast<Slot&>(*Lookup(tag.key));
-        const bool kind = closing(tag);
-        const uint32_t base = slot.begin + (kind ? counts[&slot - slots_.data()][0] : 0);
-        positions_[base + slot.count[kind]++] = tag.position;
-    }
+    for (const Tag& tag : tags)
+        positions_[next[2 * (tag.entry & ~kClosing) + (tag.entry >> 31)]++] = tag.position;
     indexed_ = true;
 }
 
@@ -236,22 +250,20 @@ const TaggedText::Slot* TaggedText::Lookup(uint32_t key) const {
     }
 }
 
-TaggedText::Slot& TaggedText::Insert(uint32_t key) const {
-    if ((used_ + 1) * 2 > slots_.size()) {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        used_ = 0;
-        for (const Slot& slot : old)
-            if (slot.key != 0) Insert(slot.key) = slot;
-    }
+// The slot holding key, or the free slot where it would go.
+uint32_t TaggedText::SlotOf(uint32_t key) const {
     const size_t mask = slots_.size() - 1;
     size_t i = (key ^ key >> 15) & mask;
     while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
-    if (slots_[i].key == 0) {
-        slots_[i].key = key;
-        ++used_;
-    }
-    return slots_[i];
+    return static_cast<uint32_t>(i);
+}
+
+void TaggedText::Grow(std::vector<uint32_t>& moved) const {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    moved.assign(old.size(), 0);
+    for (size_t i = 0; i < old.size(); ++i)
+        if (old[i].key != 0) slots_[moved[i] = SlotOf(old[i].key)] = old[i];
 }
 
 }  // namespace nfe

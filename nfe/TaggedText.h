@@ -29,7 +29,8 @@ class TaggedText {
 
     const std::u16string& Text() const { return text_; }
 
-    // A tag name to seek in this text, looked up in its index once for all its searches.
+    // A tag name to seek in this text, looked up in its index once for all its searches. It
+    // views the name and the text: both must outlive it.
     class Name {
       public:
         Name(const TaggedText& text, std::u16string_view name);
@@ -64,7 +65,9 @@ class TaggedText {
     bool Indexed() const;
     void Build() const;
     const Slot* Lookup(uint32_t key) const;
-    Slot& Insert(uint32_t key) const;
+    uint32_t SlotOf(uint32_t key) const;
+    // Doubles the slots; moved tells where each former slot went.
+    void Grow(std::vector<uint32_t>& moved) const;
     Name::Range Positions(const Slot* slot, bool closing) const;
     bool MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const;
     bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,

@@ -302,6 +302,30 @@ TEST(TaggedText, FindMatchesThePlainSearch) {
     }
 }
 
+// Thousands of distinct names make the index grow while it is built.
+TEST(TaggedText, ManyDistinctNames) {
+    const auto tag = [](std::u16string_view start, char16_t letter, int n,
+                        std::u16string_view end) {
+        std::u16string text(start);
+        text += letter;
+        for (const char c : std::to_string(n)) text += static_cast<char16_t>(c);
+        return text += end;
+    };
+    std::u16string text;
+    for (int n = 0; n < 3000; ++n)
+        text += tag(u"<", u't', n, u">") + tag(u"", u't', n, u"") + tag(u"</", u't', n, u">");
+    const nfe::TaggedText tagged(text);
+    for (int n = 0; n < 3000; n += 7) {
+        const std::u16string name = tag(u"", u'T', n, u"");  // outlives the Name that views it
+        const nfe::TaggedText::Name sought(tagged, name);
+        EXPECT_EQ(tagged.FindTag(sought, false, u'>', 0, text.size(), true),
+                  text.find(tag(u"<", u't', n, u">")));
+        EXPECT_EQ(tagged.FindTag(sought, true, u'>', 0, text.size(), true),
+                  text.find(tag(u"</", u't', n, u">")));
+        EXPECT_EQ(tagged.FindTag(sought, true, u'>', 0, text.size(), false), npos);
+    }
+}
+
 // A whole-text entity decoding in one pass equals the rows run one after another on the text
 // decoded from UTF-8 (or widened), then encoded again as UTF-8 carried one character per byte.
 TEST(ParseText, OnePassMatchesTheRowsInTurn) {
