@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -36,16 +37,35 @@ inline uint32_t KeyOf(const char16_t* name, size_t length) {
     return key != 0 ? key : 1;  // 0 marks a free slot
 }
 
+// Eight characters as one vector value (GCC and Clang vector extension): a comparison tests
+// them at once.
+using Lanes = uint16_t __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const char16_t* s) {
+    Lanes lanes;
+    std::memcpy(&lanes, s, sizeof lanes);
+    return lanes;
+}
+
+// Whether a comparison of lanes held for any of them.
+template <class Comparison>
+bool AnyLane(Comparison lanes) {
+    static_assert(sizeof lanes == 16);
+    uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The position of c at or after from; npos when there is none.
 size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
     const size_t n = text.size();
     const char16_t* s = text.data();
     size_t i = from;
-    // Whole blocks without c are passed over with a test the compiler vectorizes.
+    // Whole blocks without c are passed over sixteen characters at a time.
+    const uint16_t wanted = c;
     for (; i + kBlock <= n; i += kBlock) {
-        bool any = false;
-        for (size_t k = 0; k < kBlock; ++k) any |= s[i + k] == c;
-        if (any) break;
+        const auto found = (LoadLanes(s + i) == wanted) | (LoadLanes(s + i + 8) == wanted);
+        if (AnyLane(found)) break;
     }
     for (; i < n; ++i)
         if (s[i] == c) return i;
@@ -53,6 +73,21 @@ size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
 }
 
 }  // namespace
+
+size_t FindTagLetter(std::u16string_view text, char16_t letter, size_t from) {
+    const size_t n = text.size();
+    const char16_t* s = text.data();
+    const uint16_t open = u'<', lower = letter | 0x20;
+    size_t i = from;
+    // Eight candidates at a time, each with the character after it.
+    for (; i + 9 <= n; i += 8) {
+        const Lanes next = LoadLanes(s + i + 1) | 0x20;
+        if (AnyLane((LoadLanes(s + i) == open) & (next == lower))) break;
+    }
+    for (; i + 1 < n; ++i)
+        if (s[i] == u'<' && (s[i + 1] | 0x20) == lower) return i;
+    return TaggedText::npos;
+}
 
 size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from) {
     const size_t m = pattern.size();

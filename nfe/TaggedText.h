@@ -19,6 +19,10 @@ inline char16_t UpperAscii(char16_t c) {
 // search of the library looks at one character at a time.
 size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from = 0);
 
+// The first position at or after from of "<" followed by letter ("a" to "z") in either case;
+// npos when there is none.
+size_t FindTagLetter(std::u16string_view text, char16_t letter, size_t from = 0);
+
 class TaggedText {
   public:
     static constexpr size_t npos = std::u16string_view::npos;

@@ -115,22 +115,13 @@ std::u16string ConverteXMLtoUTF8(std::u16string_view AXML) {
 bool XmlEstaAssinado(std::u16string_view AXML) {
     // As a search in the lower-cased text ("A" to "Z" change), without making that text.
     constexpr std::u16string_view tag = u"<signature";
-    if (AXML.size() < tag.size()) return false;
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 0x20 : c; };
-    const size_t last = AXML.size() - tag.size();
-    constexpr size_t block = 16;
-    for (size_t first = 0; first <= last; first += block) {
-        const size_t end = std::min(first + block, last + 1);
-        // A block without "<s" or "<S" is passed over with a test the compiler vectorizes.
-        bool candidate = false;
-        for (size_t at = first; at < end; ++at)
-            candidate |= (AXML[at] == u'<') & ((AXML[at + 1] | 0x20) == u's');
-        if (!candidate) continue;
-        for (size_t at = first; at < end; ++at) {
-            size_t k = 0;
-            while (k < tag.size() && lower(AXML[at + k]) == tag[k]) ++k;
-            if (k == tag.size()) return true;
-        }
+    for (size_t at = FindTagLetter(AXML, u's'); at != std::u16string_view::npos;
+         at = FindTagLetter(AXML, u's', at + 1)) {
+        if (AXML.size() - at < tag.size()) return false;
+        size_t k = 2;
+        while (k < tag.size() && lower(AXML[at + k]) == tag[k]) ++k;
+        if (k == tag.size()) return true;
     }
     return false;
 }
