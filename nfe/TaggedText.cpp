@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 #include <utility>
+
+#include "TextSearch.h"
 
 namespace nfe {
 namespace {
 
 // Shorter texts are scanned: an index would cost more than it saves.
 constexpr size_t kScanBelow = 256;
-constexpr size_t kBlock = 16;
 
 // What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
 constexpr auto kDelimiters = [] {
@@ -37,83 +37,7 @@ inline uint32_t KeyOf(const char16_t* name, size_t length) {
     return key != 0 ? key : 1;  // 0 marks a free slot
 }
 
-// Eight characters as one vector value (GCC and Clang vector extension): a comparison tests
-// them at once.
-using Lanes = uint16_t __attribute__((vector_size(16)));
-
-Lanes LoadLanes(const char16_t* s) {
-    Lanes lanes;
-    std::memcpy(&lanes, s, sizeof lanes);
-    return lanes;
-}
-
-// Whether a comparison of lanes held for any of them.
-template <class Comparison>
-bool AnyLane(Comparison lanes) {
-    static_assert(sizeof lanes == 16);
-    uint64_t halves[2];
-    std::memcpy(halves, &lanes, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
-// The position of c at or after from; npos when there is none.
-size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
-    const size_t n = text.size();
-    const char16_t* s = text.data();
-    size_t i = from;
-    // Whole blocks without c are passed over sixteen characters at a time.
-    const uint16_t wanted = c;
-    for (; i + kBlock <= n; i += kBlock) {
-        const auto found = (LoadLanes(s + i) == wanted) | (LoadLanes(s + i + 8) == wanted);
-        if (AnyLane(found)) break;
-    }
-    for (; i < n; ++i)
-        if (s[i] == c) return i;
-    return TaggedText::npos;
-}
-
 }  // namespace
-
-size_t FindTagLetter(std::u16string_view text, char16_t letter, size_t from) {
-    const size_t n = text.size();
-    const char16_t* s = text.data();
-    const uint16_t open = u'<', lower = letter | 0x20;
-    size_t i = from;
-    // Eight candidates at a time, each with the character after it.
-    for (; i + 9 <= n; i += 8) {
-        const Lanes next = LoadLanes(s + i + 1) | 0x20;
-        if (AnyLane((LoadLanes(s + i) == open) & (next == lower))) break;
-    }
-    for (; i + 1 < n; ++i)
-        if (s[i] == u'<' && (s[i + 1] | 0x20) == lower) return i;
-    return TaggedText::npos;
-}
-
-size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from) {
-    const size_t m = pattern.size();
-    if (m == 0) return from <= text.size() ? from : TaggedText::npos;
-    if (m > text.size() || from > text.size() - m) return TaggedText::npos;
-    const size_t last = text.size() - m;
-    // The shift table costs more than it saves on a short text.
-    if (m < 4 || text.size() - from < 256) {
-        for (size_t at = FindChar(text, pattern[0], from); at != TaggedText::npos && at <= last;
-             at = FindChar(text, pattern[0], at + 1))
-            if (text.compare(at, m, pattern) == 0) return at;
-        return TaggedText::npos;
-    }
-    // Horspool: the character under the pattern's end says how far the pattern may move.
-    // Characters share a shift by their low byte, so a shift is never longer than it may be.
-    std::array<size_t, 256> shift;
-    shift.fill(m);
-    for (size_t k = 0; k + 1 < m; ++k) shift[pattern[k] & 0xFF] = m - 1 - k;
-    for (size_t at = from; at <= last;) {
-        const char16_t c = text[at + m - 1];
-        if (c == pattern[m - 1] && text.compare(at, m - 1, pattern.substr(0, m - 1)) == 0)
-            return at;
-        at += shift[c & 0xFF];
-    }
-    return TaggedText::npos;
-}
 
 TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
     : name_(name), plain_(!name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter)) {
@@ -235,8 +159,7 @@ void TaggedText::Build() const {
     const char16_t* s = text_.data();
     const size_t n = text_.size();
     std::vector<uint32_t> moved;
-    for (size_t p = 0; p < n; ++p) {
-        if (s[p] != u'<') continue;
+    for (size_t p = FindChar(text_, u'<', 0); p != npos; p = FindChar(text_, u'<', p + 1)) {
         const bool closing = p + 1 < n && s[p + 1] == u'/';
         const size_t nameStart = p + 1 + closing;
         size_t q = nameStart;

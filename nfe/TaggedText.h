@@ -8,20 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "TextSearch.h"
+
 namespace nfe {
-
-// The letter case the reader ignores in tag names: "a" to "z" only.
-inline char16_t UpperAscii(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
-}
-
-// std::u16string_view::find, in blocks that the compiler can vectorize: the plain character
-// search of the library looks at one character at a time.
-size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t from = 0);
-
-// The first position at or after from of "<" followed by letter ("a" to "z") in either case;
-// npos when there is none.
-size_t FindTagLetter(std::u16string_view text, char16_t letter, size_t from = 0);
 
 class TaggedText {
   public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "TaggedText.h"
+#include "TextSearch.h"
 #include "rtl/Text.h"
 #include "rtl/TextCase.h"
 
@@ -76,8 +76,7 @@ template <class Convert>
 void AppendConverted(std::u16string& out, std::u16string_view text, Convert convert) {
     size_t i = 0;
     while (i < text.size()) {
-        size_t j = i;
-        while (j < text.size() && text[j] < 0x80) ++j;
+        size_t j = std::min(FindNonAscii(text, i), text.size());
         out.append(text.substr(i, j - i));
         for (i = j; j < text.size() && text[j] >= 0x80;) ++j;
         if (j > i) out.append(convert(text.substr(i, j - i)));

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "TaggedText.h"
 #include "TextEncoding.h"
+#include "TextSearch.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"

@@ -12,6 +12,7 @@
 
 #include "TextEncoding.h"
 #include "TextParsing.h"
+#include "TextSearch.h"
 #include "rtl/Convert.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"

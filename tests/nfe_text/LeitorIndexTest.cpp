@@ -326,6 +326,32 @@ TEST(TaggedText, ManyDistinctNames) {
     }
 }
 
+// The searches that compare eight characters at a time, against one character at a time.
+TEST(TextSearch, MatchesACharacterByCharacterSearch) {
+    const char16_t alphabet[] = {u'<',    u's',    u'S',    u'a',     u'x',
+                                 u'\x7F', u'\x80', u'\xE7', u'\u20AC'};
+    std::mt19937 random(17);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text;
+        for (int n = random() % 40; n > 0; --n) text += alphabet[random() % std::size(alphabet)];
+        for (size_t from = 0; from <= text.size() + 1; ++from) {
+            const auto first = [&](auto holds) {
+                for (size_t at = from; at < text.size(); ++at)
+                    if (holds(at)) return at;
+                return npos;
+            };
+            ASSERT_EQ(nfe::FindChar(text, u'<', from),
+                      first([&](size_t at) { return text[at] == u'<'; }));
+            ASSERT_EQ(nfe::FindNonAscii(text, from),
+                      first([&](size_t at) { return text[at] > 0x7F; }));
+            ASSERT_EQ(nfe::FindTagLetter(text, u's', from), first([&](size_t at) {
+                          return text[at] == u'<' && at + 1 < text.size() &&
+                                 (text[at + 1] == u's' || text[at + 1] == u'S');
+                      }));
+        }
+    }
+}
+
 // A whole-text entity decoding in one pass equals the rows run one after another on the text
 // decoded from UTF-8 (or widened), then encoded again as UTF-8 carried one character per byte.
 TEST(ParseText, OnePassMatchesTheRowsInTurn) {
