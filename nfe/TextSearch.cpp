@@ -1,6 +1,5 @@
 #include "TextSearch.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -66,25 +65,26 @@ size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t fr
     const size_t m = pattern.size();
     if (m == 0) return from <= text.size() ? from : npos;
     if (m > text.size() || from > text.size() - m) return npos;
+    if (m == 1) return FindChar(text, pattern[0], from);
     const size_t last = text.size() - m;
-    // The shift table costs more than it saves on a short text.
-    if (m < 4 || text.size() - from < 256) {
-        for (size_t at = FindChar(text, pattern[0], from); at != npos && at <= last;
-             at = FindChar(text, pattern[0], at + 1))
-            if (text.compare(at, m, pattern) == 0) return at;
-        return npos;
+    const char16_t* s = text.data();
+    const uint16_t head = pattern.front(), tail = pattern.back();
+    const auto matchesAt = [&](size_t at) { return text.compare(at, m, pattern) == 0; };
+    size_t i = from;
+    // Eight places at a time whose first and last characters both fit; only those compared.
+    for (; i + 8 <= last + 1; i += 8) {
+        const auto fits = (LoadLanes(s + i) == head) & (LoadLanes(s + i + m - 1) == tail);
+        uint64_t halves[2];  // four lanes of 16 bits each, the first in the low bits
+        std::memcpy(halves, &fits, sizeof halves);
+        for (size_t half = 0; half < 2; ++half)
+            for (uint64_t bits = halves[half]; bits != 0;) {
+                const size_t lane = static_cast<size_t>(std::countr_zero(bits)) / 16;
+                if (matchesAt(i + half * 4 + lane)) return i + half * 4 + lane;
+                bits &= ~(uint64_t{0xFFFF} << (lane * 16));
+            }
     }
-    // Horspool: the character under the pattern's end says how far the pattern may move.
-    // Characters share a shift by their low byte, so a shift is never longer than it may be.
-    std::array<size_t, 256> shift;
-    shift.fill(m);
-    for (size_t k = 0; k + 1 < m; ++k) shift[pattern[k] & 0xFF] = m - 1 - k;
-    for (size_t at = from; at <= last;) {
-        const char16_t c = text[at + m - 1];
-        if (c == pattern[m - 1] && text.compare(at, m - 1, pattern.substr(0, m - 1)) == 0)
-            return at;
-        at += shift[c & 0xFF];
-    }
+    for (; i <= last; ++i)
+        if (s[i] == head && matchesAt(i)) return i;
     return npos;
 }
 

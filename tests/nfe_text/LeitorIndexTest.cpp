@@ -344,6 +344,16 @@ TEST(TextSearch, MatchesACharacterByCharacterSearch) {
                       first([&](size_t at) { return text[at] == u'<'; }));
             ASSERT_EQ(nfe::FindNonAscii(text, from),
                       first([&](size_t at) { return text[at] > 0x7F; }));
+            // A piece of the text itself, or any few characters.
+            std::u16string pattern;
+            const size_t length = 1 + random() % 9;
+            if (random() % 2 && !text.empty()) {
+                pattern = text.substr(random() % text.size(), length);
+            } else {
+                for (size_t k = 0; k < length; ++k)
+                    pattern += alphabet[random() % std::size(alphabet)];
+            }
+            ASSERT_EQ(nfe::FindText(text, pattern, from), text.find(pattern, from));
             ASSERT_EQ(nfe::FindTagLetter(text, u's', from), first([&](size_t at) {
                           return text[at] == u'<' && at + 1 < text.size() &&
                                  (text[at + 1] == u's' || text[at + 1] == u'S');
