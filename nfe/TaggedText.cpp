@@ -39,6 +39,11 @@ inline uint32_t KeyOf(const char16_t* name, size_t length) {
 
 }  // namespace
 
+// A short text is settled at once as one without an index, so that it is never written to
+// again (the reader's empty text is shared).
+TaggedText::TaggedText(std::u16string text)
+    : text_(std::move(text)), built_(text_.size() < kScanBelow) {}
+
 TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
     : name_(name), plain_(!name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter)) {
     if (!plain_ || !text.Indexed()) return;
@@ -135,8 +140,7 @@ size_t TaggedText::Scan(std::u16string_view pattern, size_t from, size_t to,
 bool TaggedText::Indexed() const {
     if (!built_) {
         built_ = true;
-        if (text_.size() >= kScanBelow && text_.size() < std::numeric_limits<uint32_t>::max())
-            Build();
+        if (text_.size() < std::numeric_limits<uint32_t>::max()) Build();
     }
     return indexed_;
 }

@@ -16,7 +16,7 @@ class TaggedText {
   public:
     static constexpr size_t npos = std::u16string_view::npos;
 
-    explicit TaggedText(std::u16string text) : text_(std::move(text)) {}
+    explicit TaggedText(std::u16string text);
     TaggedText(const TaggedText&) = delete;
     TaggedText& operator=(const TaggedText&) = delete;
 
