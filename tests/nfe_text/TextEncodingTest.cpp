@@ -179,4 +179,15 @@ TEST(TextEncoding, ConversionsByRunsMatchWholeTextConversions) {
     }
 }
 
+// Widening by blocks of ASCII equals the code page's widening of every byte.
+TEST(TextEncoding, AnsiToNativeStringMatchesTheCodePage) {
+    std::mt19937 random(21);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        for (int n = random() % 50; n > 0; --n)
+            bytes += static_cast<char>(random() % 4 ? random() % 0x80 : random() % 0x100);
+        EXPECT_EQ(nfe::AnsiToNativeString(bytes), rtl::AnsiToUtf16(bytes));
+    }
+}
+
 }  // namespace
