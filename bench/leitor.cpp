@@ -79,6 +79,22 @@ void BM_ReadFromOneLargeGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFromOneLargeGroup)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Level-1 groups the document lacks, sought in its whole text as the group steps do: each is
+// answered from the tag index, not by a scan of the text.
+void BM_AbsentGroups(benchmark::State& state) {
+    nfe::TLeitor l;
+    l.SetArquivo(Document(static_cast<int>(state.range(0))));
+    const std::u16string_view absent[] = {u"avulsa",  u"retirada", u"entrega", u"autXML",
+                                          u"exporta", u"compra",   u"cana",    u"infRespTec"};
+    for (auto _ : state) {
+        size_t found = 0;
+        for (const auto tag : absent) found += l.rExtrai(1, tag).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(absent)));
+}
+BENCHMARK(BM_AbsentGroups)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void BM_ParseText(benchmark::State& state) {
     std::string bytes;
     for (const char16_t c : Document(static_cast<int>(state.range(0))))
