@@ -208,7 +208,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     size_t offset = 0;
     int skipped = 1;
     if (mark.item > 0 && mark.item <= item && mark.version == versions_[nivel - 1] &&
-        mark.closing == tf) {
+        mark.tagFim == tf) {
         offset = mark.offset;
         skipped = mark.item;
     }
@@ -217,7 +217,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
         offset = e != npos ? e + l + 3 : std::min(offset + l + 2, size);
     }
     mark.version = versions_[nivel - 1];
-    mark.closing.assign(tf);
+    mark.tagFim.assign(tf);
     mark.item = std::max(item, 1);
     mark.offset = offset;
     // Only a start tag before the first closing tag counts: keep through that tag and one more.

@@ -107,7 +107,7 @@ class TLeitor {
     // occurrence. A level's version changes whenever its text does.
     struct SkipMark {
         uint64_t version = 0;
-        std::u16string closing;
+        std::u16string tagFim;  // the name its closing tags carry
         int item = 0;
         size_t offset = 0;
     };
