@@ -20,21 +20,7 @@ std::u16string UTF8ToNativeString(std::string_view AUTF8String) {
 }
 
 std::u16string AnsiToNativeString(std::string_view AAnsiString) {
-    // The code page's widening, with blocks of plain ASCII widened by a loop the compiler
-    // vectorizes (ASCII bytes widen to themselves).
-    const size_t n = AAnsiString.size();
-    std::u16string text(n, u'\0');
-    constexpr size_t block = 16;
-    for (size_t i = 0; i < n; i += block) {
-        const size_t end = std::min(i + block, n);
-        unsigned high = 0;
-        for (size_t k = i; k < end; ++k) high |= static_cast<unsigned char>(AAnsiString[k]) & 0x80;
-        if (high == 0)
-            for (size_t k = i; k < end; ++k) text[k] = static_cast<unsigned char>(AAnsiString[k]);
-        else
-            for (size_t k = i; k < end; ++k) text[k] = rtl::AnsiToUtf16(AAnsiString[k]);
-    }
-    return text;
+    return rtl::AnsiToUtf16(AAnsiString);
 }
 
 std::string NativeStringToUTF8(std::u16string_view AString) {

@@ -1,9 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "rtl/Text.h"
 #include "rtl/TextCase.h"
 
 namespace {
+
+// The conversions one character (or byte) at a time, from the page's 256 widened bytes: the
+// whole-text conversions work on blocks and must give the same.
+class PerCharacter {
+  public:
+    PerCharacter() {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            widened_[b] = rtl::AnsiToUtf16(byte);
+            narrowed_[widened_[b]] = byte;
+        }
+    }
+    std::u16string Widen(const std::string& bytes) const {
+        std::u16string text;
+        for (const char b : bytes) text.push_back(widened_[static_cast<unsigned char>(b)]);
+        return text;
+    }
+    std::string Narrow(const std::u16string& text) const {
+        std::string bytes;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto it = narrowed_.find(text[i]);
+            bytes.push_back(it != narrowed_.end() ? it->second : '?');
+            if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) ++i;
+        }
+        return bytes;
+    }
+
+  private:
+    static bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+    static bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+    char16_t widened_[256];
+    std::map<char16_t, char> narrowed_;
+};
 
 TEST(CodePage, EveryByteWidensAndNarrowsBack) {
     std::string all;
@@ -28,6 +64,32 @@ TEST(CodePage, NarrowingGivesQuestionMarkForWhatThePageLacks) {
     EXPECT_EQ(rtl::Utf16ToAnsi(u"ação €"), "a\xE7\xE3o \x80");
     EXPECT_EQ(rtl::Utf16ToAnsi(u"Ω→x"), "??x");
     EXPECT_EQ(rtl::Utf16ToAnsi(u"a\U0001F600b"), "a?b");  // one character, one "?"
+}
+
+TEST(CodePage, WholeTextsConvertAsCharacterByCharacter) {
+    const PerCharacter reference;
+    std::u16string every;  // every code unit; U+DBFF then U+DC00 form a pair
+    for (int c = 0; c < 0x10000; ++c) every.push_back(static_cast<char16_t>(c));
+    // From each place of a block on, so that blocks and pairs fall everywhere.
+    for (size_t from = 0; from < 17; ++from) {
+        const std::u16string text = every.substr(from);
+        ASSERT_EQ(rtl::Utf16ToAnsi(text), reference.Narrow(text)) << from;
+    }
+    // Mostly ASCII, with pairs, lone surrogates and page characters scattered at random.
+    std::mt19937 random(7);
+    const char16_t rare[] = {0xD83D, 0xDE00, 0xD800, 0xDFFF, u'€', u'ç', 0x81, 0x9F, u'Ω', 0xFF};
+    for (int round = 0; round < 200; ++round) {
+        std::u16string text;
+        std::string bytes;
+        const size_t size = random() % 80;
+        for (size_t i = 0; i < size; ++i) {
+            const bool plain = random() % 8 != 0;
+            text.push_back(plain ? u'a' + random() % 26 : rare[random() % std::size(rare)]);
+            bytes.push_back(static_cast<char>(plain ? 'a' + random() % 26 : 0x80 + random() % 128));
+        }
+        ASSERT_EQ(rtl::Utf16ToAnsi(text), reference.Narrow(text)) << round;
+        ASSERT_EQ(rtl::AnsiToUtf16(bytes), reference.Widen(bytes)) << round;
+    }
 }
 
 TEST(Utf8, DecodesAndEncodesRoundTrip) {
