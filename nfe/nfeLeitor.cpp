@@ -119,7 +119,7 @@ int ImpliedDecimals(TTipoCampo tipo) {
 
 }  // namespace
 
-TLeitor::TLeitor() : arquivo_(EmptyText()) {}
+TLeitor::TLeitor() = default;
 
 std::shared_ptr<const TaggedText> TLeitor::EmptyText() {
     static const auto empty = std::make_shared<const TaggedText>(std::u16string());
@@ -130,11 +130,29 @@ std::u16string_view TLeitor::Span::View() const {
     return std::u16string_view(text->Text()).substr(begin, end - begin);
 }
 
+const std::u16string& TLeitor::Arquivo() const {
+    if (arquivo_.begin == 0 && arquivo_.end == arquivo_.text->Text().size())
+        return arquivo_.text->Text();
+    if (!arquivoTextValid_) {
+        arquivoText_.assign(arquivo_.View());
+        arquivoTextValid_ = true;
+    }
+    return arquivoText_;
+}
+
 void TLeitor::SetArquivo(std::u16string value) {
-    const std::shared_ptr<const TaggedText> old = std::move(arquivo_);
-    arquivo_ = std::make_shared<const TaggedText>(std::move(value));
+    auto text = std::make_shared<const TaggedText>(std::move(value));
+    const size_t size = text->Text().size();
+    SetArquivo({std::move(text), 0, size});
+}
+
+void TLeitor::SetArquivo(TParte Parte) {
+    const size_t end = std::min(Parte.Fim, Parte.Texto->Text().size());
+    const std::shared_ptr<const TaggedText> old = std::move(arquivo_.text);
+    arquivo_ = {std::move(Parte.Texto), std::min(Parte.Inicio, end), end};
+    arquivoTextValid_ = false;
     versions_[0] = ++lastVersion_;
-    DetachFrom(old);
+    if (old != arquivo_.text) DetachFrom(old);
 }
 
 void TLeitor::DetachFrom(const std::shared_ptr<const TaggedText>& old) {
@@ -160,8 +178,8 @@ const std::u16string& TLeitor::Grupo() const {
 }
 
 void TLeitor::SetGrupo(std::u16string_view value) {
-    if (SameText(value, Arquivo())) {
-        SetGrupoSpan({arquivo_, 0, value.size()});
+    if (SameText(value, arquivo_.View())) {
+        SetGrupoSpan(arquivo_);
         return;
     }
     SetGrupoSpan({std::make_shared<const TaggedText>(std::u16string(value)), 0, value.size()});
@@ -174,7 +192,7 @@ void TLeitor::SetGrupoSpan(Span value) {
 
 TLeitor::Span TLeitor::Level(int index) const {
     if (index < 0 || index >= kLevels) throw rtl::EListError(index);
-    return index == 0 ? Span{arquivo_, 0, Arquivo().size()} : levels_[index];
+    return index == 0 ? arquivo_ : levels_[index];
 }
 
 std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
@@ -380,7 +398,7 @@ void TLeitor::GroupStore() {
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
     if (saved_.empty()) {
-        SetGrupoSpan({arquivo_, 0, Arquivo().size()});
+        SetGrupoSpan(arquivo_);
         return;
     }
     SetGrupoSpan(saved_.back());

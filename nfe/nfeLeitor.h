@@ -45,8 +45,23 @@ class TLeitor {
   public:
     TLeitor();
 
-    const std::u16string& Arquivo() const { return arquivo_->Text(); }
+    const std::u16string& Arquivo() const;
     void SetArquivo(std::u16string value);
+    // A part of a text that has an index of its tags.
+    struct TParte {
+        std::shared_ptr<const TaggedText> Texto;
+        size_t Inicio = 0;
+        size_t Fim = 0;
+        std::u16string_view Vista() const {
+            return std::u16string_view(Texto->Text()).substr(Inicio, Fim - Inicio);
+        }
+    };
+    // Arquivo as the part of the text it shares: handed back to SetArquivo, or cut into
+    // smaller parts for it, it costs no copy and no new index.
+    TParte ParteDoArquivo() const { return {arquivo_.text, arquivo_.begin, arquivo_.end}; }
+    // Arquivo becomes Parte.Vista(), sharing the text and its index (Fim is taken to the text's
+    // end at most).
+    void SetArquivo(TParte Parte);
     const std::u16string& Grupo() const;
     // Arquivo() as the group shares the whole text and its index: no copy, no new index.
     void SetGrupo(std::u16string_view value);
@@ -97,7 +112,9 @@ class TLeitor {
     void SetGrupoSpan(Span value);
     // The parts of the text being replaced get texts of their own, so that it can go.
     void DetachFrom(const std::shared_ptr<const TaggedText>& old);
-    std::shared_ptr<const TaggedText> arquivo_;
+    Span arquivo_;
+    mutable std::u16string arquivoText_;  // Arquivo() of a part of a text, made when asked
+    mutable bool arquivoTextValid_ = false;
     Span grupo_;
     mutable std::u16string grupoText_;  // Grupo() of a part of a text, made when asked
     mutable bool grupoTextValid_ = false;

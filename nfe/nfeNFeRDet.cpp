@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "TextSearch.h"
 #include "nfeLeitor.h"
 #include "nfeNFeRDetCampos.h"
 #include "nfeNFeRDetItens.h"
@@ -38,26 +39,63 @@ void LerObservacao(TLeitor& Leitor, std::u16string_view Grupo, TobsItem& Obs) {
 // Puts the whole document text back into the tag reader, however the step ends.
 class TRestauraArquivo {
   public:
-    TRestauraArquivo(TLeitor& Leitor, std::u16string Arquivo)
-        : leitor_(Leitor), arquivo_(std::move(Arquivo)) {}
+    explicit TRestauraArquivo(TLeitor& Leitor)
+        : leitor_(Leitor), arquivo_(Leitor.ParteDoArquivo()) {}
     TRestauraArquivo(const TRestauraArquivo&) = delete;
     TRestauraArquivo& operator=(const TRestauraArquivo&) = delete;
-    ~TRestauraArquivo() { leitor_.SetArquivo(std::move(arquivo_)); }
-    const std::u16string& Arquivo() const { return arquivo_; }
+    ~TRestauraArquivo() { leitor_.SetArquivo(arquivo_); }
+    const TLeitor::TParte& Arquivo() const { return arquivo_; }
 
   private:
     TLeitor& leitor_;
-    std::u16string arquivo_;
+    TLeitor::TParte arquivo_;
+};
+
+// The item texts of the document, each given to the tag reader as its whole text. Where the
+// items are written without CR LF pairs their text is a part of the document as it stands,
+// and so is each item text (unless removing the items before joined it from text around
+// them): the reader then reads it as that part of the document, sharing its text and tag
+// index, instead of a copy that would need an index of its own.
+class TItensDoDocumento {
+  public:
+    explicit TItensDoDocumento(const TLeitor::TParte& Documento)
+        : documento_(Documento),
+          trecho_(det::TrechoDosItens(Documento.Vista())),
+          semQuebras_(FindText(trecho_, u"\r\n") == npos),
+          texto_(semQuebras_ ? std::u16string() : det::SemCRLF(trecho_)),
+          itens_(semQuebras_ ? trecho_ : std::u16string_view(texto_)) {}
+
+    std::u16string_view Atual() const { return itens_.TextoAtual(); }
+    void Avancar() { itens_.Avancar(); }
+
+    // Makes the current item text the reader's whole text.
+    void Entregar(TLeitor& Leitor) const {
+        const std::size_t posicao = itens_.PosicaoAtual();
+        if (!semQuebras_ || posicao == npos) {
+            Leitor.SetArquivo(std::u16string(Atual()));
+            return;
+        }
+        const std::size_t inicio =
+            documento_.Inicio + (trecho_.data() - documento_.Vista().data()) + posicao;
+        Leitor.SetArquivo({documento_.Texto, inicio, inicio + Atual().size()});
+    }
+
+  private:
+    const TLeitor::TParte& documento_;
+    const std::u16string_view trecho_;
+    const bool semQuebras_;
+    const std::u16string texto_;  // the items text, when it had CR LF pairs to remove
+    det::TItensTexto itens_;
 };
 
 }  // namespace
 
 void LerDet(TLeitor& Leitor, TDetCollection& Det, double Versao, TTipoNFe tpNF, char16_t Aspas) {
-    const TRestauraArquivo restaura(Leitor, Leitor.Arquivo());
-    det::TItensTexto itens(det::TextoDosItens(restaura.Arquivo()));
+    const TRestauraArquivo restaura(Leitor);
+    TItensDoDocumento itens(restaura.Arquivo());
     Det.Clear();
     while (!itens.Atual().empty()) {
-        Leitor.SetArquivo(u"Item " + itens.Atual());
+        itens.Entregar(Leitor);
         const int numero = NumeroDoItem(itens.Atual(), Aspas);
         itens.Avancar();
         const std::u16string inicioTag =

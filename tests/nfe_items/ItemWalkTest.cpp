@@ -2,7 +2,9 @@
 // from another.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,114 @@ TEST(ItemWalk, LinearWalkGivesTheSameItemTextsAsTheRule) {
         std::u16string T;
         for (int k = quantas(gerador); k > 0; --k) T += pecas[qual(gerador)];
         ASSERT_EQ(PassosDoPercurso(T), PassosDaRegra(T)) << rtl::Utf16ToUtf8(T);
+    }
+}
+
+// The walk tells where each item text stands in the items text, unless removing the items
+// before joined it from text around them.
+TEST(ItemWalk, PositionOfEachItemTextInTheItemsText) {
+    const std::u16string pecas[] = {
+        u"<det nItem=\"1\">", u"</det>", u"<det nI", u"tem=\"2\">", u"</de", u"t>", u"x",
+        u"<det nItem="};
+    std::mt19937 gerador(20261212);
+    for (int n = 0; n < 3000; ++n) {
+        std::u16string T;
+        for (int k = gerador() % 40; k > 0; --k) T += pecas[gerador() % std::size(pecas)];
+        for (nfe::det::TItensTexto itens(T); !itens.Atual().empty(); itens.Avancar()) {
+            ASSERT_EQ(itens.TextoAtual(), itens.Atual());
+            const size_t posicao = itens.PosicaoAtual();
+            if (posicao != std::u16string::npos) {
+                ASSERT_EQ(T.substr(posicao, itens.Atual().size()), itens.Atual())
+                    << rtl::Utf16ToUtf8(T);
+            }
+        }
+    }
+}
+
+TEST(ItemWalk, CrLfPairsGoInOneBlockCopyAsCharacterByCharacter) {
+    const auto porCaractere = [](std::u16string_view t) {
+        std::u16string r;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') {
+                ++i;
+                continue;
+            }
+            r += t[i];
+        }
+        return r;
+    };
+    std::mt19937 gerador(7);
+    for (int n = 0; n < 2000; ++n) {
+        std::u16string t;
+        for (int k = gerador() % 30; k > 0; --k) t += u"\r\nab"[gerador() % 4];
+        ASSERT_EQ(nfe::det::SemCRLF(t), porCaractere(t)) << rtl::Utf16ToUtf8(t);
+    }
+}
+
+std::u16string Fixture(const std::string& nome) {
+    std::ifstream arquivo(std::string(NFE_ITEMS_FIXTURES) + "/" + nome, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << arquivo.rdbuf();
+    return rtl::Utf8ToUtf16(bytes.str());
+}
+
+// Fields of every part of an item, as one text to compare.
+std::string Resumo(const nfe::TDetCollectionItem& item) {
+    const nfe::TProd& p = item.Prod;
+    const nfe::TImposto& i = item.Imposto;
+    std::ostringstream s;
+    const auto t = [&s](const std::u16string& texto) { s << rtl::Utf16ToUtf8(texto) << '|'; };
+    const auto m = [&s](rtl::Currency valor) { s << valor.Raw() << '|'; };
+    s << p.nItem << '|' << p.vUnCom << '|' << p.IndTot << '|' << p.DI.Count() << '|'
+      << p.detExport.Count() << '|' << p.rastro.Count() << '|' << p.med.Count() << '|'
+      << p.NVE.Count() << '|' << p.CredPresumido.Count() << '|' << p.comb.cProdANP << '|';
+    for (const auto* texto :
+         {&p.cProd, &p.cEAN, &p.xProd, &p.NCM, &p.CFOP, &p.uCom, &p.xPed, &p.CEST, &p.cBenef,
+          &item.infAdProd, &item.obsCont.xTexto, &item.obsFisco.xCampo, &i.IPI.cEnq})
+        t(*texto);
+    for (const rtl::Currency valor :
+         {p.qCom, p.vProd, p.qTrib, p.vFrete, p.vDesc, i.vTotTrib, i.ICMS.vBC, i.ICMS.vICMS,
+          i.ICMS.vICMSST, i.ICMS.vFCP, i.IPI.vIPI, i.PIS.vPIS, i.COFINS.vCOFINS, i.II.vII,
+          i.ICMSUFDest.vICMSUFDest, item.pDevol, item.vIPIDevol})
+        m(valor);
+    s << i.ICMS.CST << '|' << i.ICMS.CSOSN << '|' << i.ICMS.orig << '|' << i.IPI.CST << '|'
+      << i.PIS.CST << '|' << i.COFINS.CST;
+    return s.str();
+}
+
+std::vector<std::string> ItensLidos(const std::u16string& documento) {
+    Leitura l;
+    l.Leitor.SetArquivo(documento);
+    nfe::LerDet(l.Leitor, l.Det, 4.0, nfe::tnSaida, u'"');
+    std::vector<std::string> resumos;
+    for (int k = 0; k < l.Det.Count(); ++k) resumos.push_back(Resumo(l.Det.Items(k)));
+    return resumos;
+}
+
+// Items written without CR LF pairs are read as parts of the document; with CR LF pairs put
+// between any of their characters (and removed again before the items are cut) each is read
+// from a copy of its text. Both must read the same, as must items joined from text around an
+// item taken before them, which are always read from a copy.
+TEST(ItemWalk, ItemsReadInPlaceEqualItemsReadFromCopies) {
+    const std::u16string grupos = Fixture("items-4.00-grupos.xml");
+    const std::u16string itens(nfe::det::TrechoDosItens(grupos));
+    ASSERT_FALSE(itens.empty());
+    ASSERT_EQ(itens.find(u'\r'), std::u16string::npos);
+    const std::u16string antes = grupos.substr(0, grupos.find(itens));
+    const std::u16string depois = grupos.substr(antes.size() + itens.size());
+    const std::u16string juntado =
+        u"<det nI<det nItem=\"8\"><prod><cProd>J</cProd></prod></det>tem=\"9\"><prod>"
+        u"<cProd>K</cProd><vProd>2.50</vProd></prod></det>";
+    std::mt19937 gerador(99);
+    for (const std::u16string& comJuntado : {itens, itens + juntado}) {
+        const std::vector<std::string> noLugar = ItensLidos(antes + comJuntado + depois);
+        ASSERT_FALSE(noLugar.empty());
+        for (int n = 0; n < 30; ++n) {
+            std::u16string quebrado = comJuntado;
+            for (int k = 1 + gerador() % 8; k > 0; --k)
+                quebrado.insert(11 + gerador() % (quebrado.size() - 10), u"\r\n");
+            ASSERT_EQ(ItensLidos(antes + quebrado + depois), noLugar) << rtl::Utf16ToUtf8(quebrado);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // texts full of the cases that could tell them apart.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -178,14 +179,22 @@ class RandomTexts {
     std::mt19937 random_;
 };
 
-TEST(LeitorIndex, EveryReadMatchesThePlainSearch) {
+// With asParts the reader's whole text is each time a part of a larger text, shared with it
+// and its index; now and then that part is handed back to the reader.
+void EveryReadMatchesThePlainSearch(bool asParts) {
     RandomTexts r(20261212);
     for (int round = 0; round < 400; ++round) {
         TLeitor leitor;
         PlainReader plain;
         const auto setArquivo = [&](std::u16string text) {
             plain.arquivo = text;
-            leitor.SetArquivo(std::move(text));
+            if (!asParts) {
+                leitor.SetArquivo(std::move(text));
+                return;
+            }
+            const std::u16string before = r.Text(r.Below(40)), after = r.Text(r.Below(40));
+            auto whole = std::make_shared<const nfe::TaggedText>(before + text + after);
+            leitor.SetArquivo({std::move(whole), before.size(), before.size() + text.size()});
         };
         // Long texts are indexed; short ones are scanned.
         setArquivo(r.Text(r.Below(3) ? 20 + r.Below(300) : r.Below(20)));
@@ -207,6 +216,7 @@ TEST(LeitorIndex, EveryReadMatchesThePlainSearch) {
                 case 2:
                     plain.saved.push_back(plain.grupo);
                     leitor.GroupStore();
+                    if (asParts && r.Below(4) == 0) leitor.SetArquivo(leitor.ParteDoArquivo());
                     break;
                 case 3: {
                     const bool remove = r.Below(2);
@@ -258,6 +268,14 @@ TEST(LeitorIndex, EveryReadMatchesThePlainSearch) {
             ASSERT_EQ(leitor.Arquivo(), plain.arquivo) << where;
         }
     }
+}
+
+TEST(LeitorIndex, EveryReadMatchesThePlainSearch) {
+    EveryReadMatchesThePlainSearch(false);
+}
+
+TEST(LeitorIndex, EveryReadOfAPartOfATextMatchesThePlainSearch) {
+    EveryReadMatchesThePlainSearch(true);
 }
 
 TEST(TaggedText, FindMatchesThePlainSearch) {
