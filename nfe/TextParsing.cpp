@@ -179,10 +179,11 @@ std::u16string DecodedUtf8Bytes(std::string_view bytes) {
         if (out.size() < write + extra + (n - i)) out.resize(write + extra + (n - i) + n / 16);
     };
     while (i < n) {
-        size_t plain = i;
-        while (plain < n && static_cast<uint8_t>(bytes[plain]) < 0x80 && bytes[plain] != '&')
-            ++plain;
-        for (; i < plain; ++i) out[write++] = static_cast<char16_t>(bytes[i]);
+        // A run of plain ASCII (the bulk of a document) widens to itself.
+        const size_t plain = std::min(FindNonAsciiOr(bytes, '&', i), n);
+        std::copy(bytes.begin() + i, bytes.begin() + plain, out.begin() + write);
+        write += plain - i;
+        i = plain;
         if (i == n) break;
         if (bytes[i] == '&') {
             const auto [character, length] = DecodeAmpersand(bytes, i);

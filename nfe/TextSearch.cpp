@@ -13,21 +13,32 @@ constexpr size_t npos = std::u16string_view::npos;
 // them at once.
 using Lanes = uint16_t __attribute__((vector_size(16)));
 
+// Sixteen bytes as one vector value.
+using ByteLanes = uint8_t __attribute__((vector_size(16)));
+
+ByteLanes LoadByteLanes(const char* s) {
+    ByteLanes lanes;
+    std::memcpy(&lanes, s, sizeof lanes);
+    return lanes;
+}
+
 Lanes LoadLanes(const char16_t* s) {
     Lanes lanes;
     std::memcpy(&lanes, s, sizeof lanes);
     return lanes;
 }
 
-// The first lane (0 to 7) for which a comparison of lanes held; 8 when it held for none.
+// The first lane for which a comparison of lanes held (0 to 7 for characters, 0 to 15 for
+// bytes); the lane count when it held for none.
 template <class Comparison>
 size_t FirstLane(Comparison lanes) {
     static_assert(sizeof lanes == 16);
-    uint64_t halves[2];  // four lanes of 16 bits each, the first in the low bits
+    constexpr size_t bits = 8 * sizeof lanes[0];
+    uint64_t halves[2];  // the lanes of the first half in the low bits, lane 0 lowest
     std::memcpy(halves, &lanes, sizeof halves);
-    if (halves[0] != 0) return static_cast<size_t>(std::countr_zero(halves[0])) / 16;
-    if (halves[1] != 0) return 4 + static_cast<size_t>(std::countr_zero(halves[1])) / 16;
-    return 8;
+    if (halves[0] != 0) return static_cast<size_t>(std::countr_zero(halves[0])) / bits;
+    if (halves[1] != 0) return 64 / bits + static_cast<size_t>(std::countr_zero(halves[1])) / bits;
+    return 128 / bits;
 }
 
 }  // namespace
@@ -76,6 +87,7 @@ size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t fr
         const auto fits = (LoadLanes(s + i) == head) & (LoadLanes(s + i + m - 1) == tail);
         uint64_t halves[2];  // four lanes of 16 bits each, the first in the low bits
         std::memcpy(halves, &fits, sizeof halves);
+        if ((halves[0] | halves[1]) == 0) continue;
         for (size_t half = 0; half < 2; ++half)
             for (uint64_t bits = halves[half]; bits != 0;) {
                 const size_t lane = static_cast<size_t>(std::countr_zero(bits)) / 16;
@@ -97,6 +109,21 @@ size_t FindNonAscii(std::u16string_view text, size_t from) {
         if (const size_t lane = FirstLane(LoadLanes(s + i) > ascii); lane < 8) return i + lane;
     for (; i < n; ++i)
         if (s[i] > 0x7F) return i;
+    return npos;
+}
+
+size_t FindNonAsciiOr(std::string_view bytes, char c, size_t from) {
+    const size_t n = bytes.size();
+    const char* s = bytes.data();
+    const uint8_t ascii = 0x7F, wanted = static_cast<uint8_t>(c);
+    size_t i = from;
+    for (; i + 16 <= n; i += 16) {
+        const ByteLanes lanes = LoadByteLanes(s + i);
+        if (const size_t lane = FirstLane((lanes > ascii) | (lanes == wanted)); lane < 16)
+            return i + lane;
+    }
+    for (; i < n; ++i)
+        if (static_cast<uint8_t>(s[i]) > 0x7F || s[i] == c) return i;
     return npos;
 }
 

@@ -21,5 +21,7 @@ size_t FindTagLetter(std::u16string_view text, char16_t letter, size_t from = 0)
 size_t FindChar(std::u16string_view text, char16_t c, size_t from = 0);
 // The position of the first character above 0x7F at or after from.
 size_t FindNonAscii(std::u16string_view text, size_t from = 0);
+// The position of the first byte above 0x7F, or equal to c, at or after from.
+size_t FindNonAsciiOr(std::string_view bytes, char c, size_t from = 0);
 
 }  // namespace nfe

@@ -61,7 +61,7 @@ class TItensDoDocumento {
     explicit TItensDoDocumento(const TLeitor::TParte& Documento)
         : documento_(Documento),
           trecho_(det::TrechoDosItens(Documento.Vista())),
-          semQuebras_(FindText(trecho_, u"\r\n") == npos),
+          semQuebras_(FindChar(trecho_, u'\r') == npos || FindText(trecho_, u"\r\n") == npos),
           texto_(semQuebras_ ? std::u16string() : det::SemCRLF(trecho_)),
           itens_(semQuebras_ ? trecho_ : std::u16string_view(texto_)) {}
 

@@ -10,6 +10,7 @@
 #include "TaggedText.h"
 #include "TextEncoding.h"
 #include "TextParsing.h"
+#include "TextSearch.h"
 #include "nfeLeitor.h"
 #include "rtl/Text.h"
 #include "rtl/TextCase.h"
@@ -380,6 +381,21 @@ TEST(TextSearch, MatchesACharacterByCharacterSearch) {
     }
 }
 
+TEST(TextSearch, ByteSearchMatchesAByteByByteSearch) {
+    const char alphabet[] = {'&', 'a', '<', '\x7F', '\x80', '\xE7', ' '};
+    std::mt19937 random(23);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        for (int n = random() % 60; n > 0; --n) bytes += alphabet[random() % std::size(alphabet)];
+        for (size_t from = 0; from <= bytes.size() + 1; ++from) {
+            size_t expected = npos;
+            for (size_t at = from; at < bytes.size() && expected == npos; ++at)
+                if (static_cast<unsigned char>(bytes[at]) > 0x7F || bytes[at] == '&') expected = at;
+            ASSERT_EQ(nfe::FindNonAsciiOr(bytes, '&', from), expected) << bytes << " " << from;
+        }
+    }
+}
+
 // A whole-text entity decoding in one pass equals the rows run one after another on the text
 // decoded from UTF-8 (or widened), then encoded again as UTF-8 carried one character per byte.
 TEST(ParseText, OnePassMatchesTheRowsInTurn) {
@@ -424,7 +440,8 @@ TEST(ParseText, OnePassMatchesTheRowsInTurn) {
                                        "\x9F",
                                        "\xC2\x81",
                                        "&Uuml",
-                                       "&#"};
+                                       "&#",
+                                       "a run of plain text longer than a block"};
     std::mt19937 random(99);
     for (int round = 0; round < 5000; ++round) {
         std::string bytes;
