@@ -1,8 +1,10 @@
 #include "FiscalNFeNotasFiscais.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <string_view>
@@ -26,6 +28,10 @@ std::string LerBytesDoArquivo(const std::u16string& CaminhoArquivo) {
                                                             &std::fclose);
     if (!arquivo) throw falha(errno);
     std::string bytes;
+    // One allocation for a file of known size; anything else is read in blocks.
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(caminho, erro);
+    if (!erro) bytes.reserve(tamanho);
     char bloco[65536];
     size_t lidos;
     while ((lidos = std::fread(bloco, 1, sizeof bloco, arquivo.get())) > 0)
@@ -40,6 +46,15 @@ bool EhUTF8Valido(std::string_view bytes) {
     size_t i = 0;
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
     while (i < bytes.size()) {
+        // Plain ASCII, eight bytes at a time.
+        uint64_t oito;
+        if (bytes.size() - i >= sizeof oito) {
+            std::memcpy(&oito, bytes.data() + i, sizeof oito);
+            if ((oito & 0x8080808080808080u) == 0) {
+                i += sizeof oito;
+                continue;
+            }
+        }
         const unsigned char b = byte(i);
         if (b < 0x80) {
             ++i;
