@@ -48,6 +48,7 @@ TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
     : name_(name), plain_(!name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter)) {
     if (!plain_ || !text.Indexed()) return;
     const Slot* slot = text.Lookup(KeyOf(name.data(), name.size()));
+    slot_ = slot;
     positions_ = {text.Positions(slot, false), text.Positions(slot, true)};
 }
 
@@ -90,11 +91,34 @@ size_t TaggedText::FindTag(const Name& name, bool closing, char16_t end, size_t 
             if (TagAt(name.name_, closing, end, at, ignoreCase)) return at;
         return npos;
     }
-    auto [it, last] = name.positions_[closing];
-    for (it = std::lower_bound(it, last, static_cast<uint32_t>(from));
-         it != last && *it + length <= to; ++it)
+    const Name::Range range = name.positions_[closing];
+    for (const uint32_t* it = FirstFrom(name.slot_, closing, range, static_cast<uint32_t>(from));
+         it != range.second && *it + length <= to; ++it)
         if (TagAt(name.name_, closing, end, *it, ignoreCase)) return *it;
     return npos;
+}
+
+const uint32_t* TaggedText::FirstFrom(const Slot* slot, bool closing, Name::Range range,
+                                      uint32_t from) const {
+    const auto [first, last] = range;
+    if (!slot || first == last) return last;
+    uint32_t& finger = slot->finger[closing];
+    const uint32_t* found;
+    if (finger > 0 && first[finger - 1] >= from) {
+        found = std::lower_bound(first, first + finger - 1, from);
+    } else {
+        // Every position before the finger is below from: gallop forwards from it.
+        const uint32_t* below = first + finger;
+        size_t step = 1;
+        while (step <= static_cast<size_t>(last - below) && below[step - 1] < from) {
+            below += step;
+            step *= 2;
+        }
+        found = std::lower_bound(below, below + std::min(step, static_cast<size_t>(last - below)),
+                                 from);
+    }
+    finger = static_cast<uint32_t>(found - first);
+    return found;
 }
 
 TaggedText::Name::Range TaggedText::Positions(const Slot* slot, bool closing) const {
@@ -156,7 +180,8 @@ void TaggedText::Build() const {
     tags.reserve(text_.size() / 8);  // room for the tags of usual XML text
     // Sized for the names a text usually holds, so that it seldom grows.
     size_t capacity = 16;
-    while (capacity < std::min<size_t>(text_.size() / 16, 2048)) capacity *= 2;
+    while (capacity < std::min<size_t>(text_.size() / 16, 512)) capacity *= 2;
+    keys_.assign(capacity, 0);
     slots_.assign(capacity, Slot{});
     used_ = 0;
 
@@ -172,14 +197,14 @@ void TaggedText::Build() const {
         if (q == nameStart || q == n) continue;
         const uint32_t key = KeyOf(s + nameStart, q - nameStart);
         uint32_t index = SlotOf(key);
-        if (slots_[index].key == 0) {
-            if ((used_ + 1) * 2 > slots_.size()) {
+        if (keys_[index] == 0) {
+            if ((used_ + 1) * 2 > keys_.size()) {
                 Grow(moved);
                 for (Tag& tag : tags)
                     tag.entry = moved[tag.entry & ~kClosing] | (tag.entry & kClosing);
                 index = SlotOf(key);
             }
-            slots_[index].key = key;
+            keys_[index] = key;
             ++used_;
         }
         ++slots_[index].count[closing];
@@ -204,28 +229,30 @@ void TaggedText::Build() const {
 }
 
 const TaggedText::Slot* TaggedText::Lookup(uint32_t key) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = (key ^ key >> 15) & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.key == key) return &slot;
-        if (slot.key == 0) return nullptr;
-    }
+    const uint32_t index = SlotOf(key);
+    return keys_[index] == key ? &slots_[index] : nullptr;
 }
 
 // The slot holding key, or the free slot where it would go.
 uint32_t TaggedText::SlotOf(uint32_t key) const {
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = keys_.size() - 1;
     size_t i = (key ^ key >> 15) & mask;
-    while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
     return static_cast<uint32_t>(i);
 }
 
 void TaggedText::Grow(std::vector<uint32_t>& moved) const {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    moved.assign(old.size(), 0);
-    for (size_t i = 0; i < old.size(); ++i)
-        if (old[i].key != 0) slots_[moved[i] = SlotOf(old[i].key)] = old[i];
+    std::vector<uint32_t> oldKeys(keys_.size() * 2);
+    std::vector<Slot> oldSlots(slots_.size() * 2);
+    oldKeys.swap(keys_);
+    oldSlots.swap(slots_);
+    moved.assign(oldKeys.size(), 0);
+    for (size_t i = 0; i < oldKeys.size(); ++i) {
+        if (oldKeys[i] == 0) continue;
+        moved[i] = SlotOf(oldKeys[i]);
+        keys_[moved[i]] = oldKeys[i];
+        slots_[moved[i]] = oldSlots[i];
+    }
 }
 
 }  // namespace nfe

@@ -13,6 +13,16 @@
 namespace nfe {
 
 class TaggedText {
+    // The entry of a distinct name key: where its positions start in positions_, those of its
+    // opening tags and then those of its closing tags, and how many.
+    struct Slot {
+        uint32_t begin = 0;
+        std::array<uint32_t, 2> count{};
+        // Per kind, where the last search of its positions ended (an offset into them): the
+        // reader goes through a text mostly forwards, so the next search starts there.
+        mutable std::array<uint32_t, 2> finger{};
+    };
+
   public:
     static constexpr size_t npos = std::u16string_view::npos;
 
@@ -32,7 +42,8 @@ class TaggedText {
         friend class TaggedText;
         using Range = std::pair<const uint32_t*, const uint32_t*>;
         std::u16string_view name_;
-        bool plain_ = false;  // non-empty and without delimiters: a name the index holds
+        bool plain_ = false;          // non-empty and without delimiters: a name the index holds
+        const Slot* slot_ = nullptr;  // its entry in the index; none when absent
         std::array<Range, 2> positions_{};  // of its opening and of its closing tags
     };
 
@@ -46,14 +57,6 @@ class TaggedText {
                    bool ignoreCase) const;
 
   private:
-    // One entry per distinct name key (0 marks a free entry): where its positions start in
-    // positions_, those of its opening tags and then those of its closing tags, and how many.
-    struct Slot {
-        uint32_t key = 0;
-        uint32_t begin = 0;
-        std::array<uint32_t, 2> count{};
-    };
-
     // Whether the text has an index; made on the first call for a text that is not short.
     bool Indexed() const;
     void Build() const;
@@ -62,6 +65,9 @@ class TaggedText {
     // Doubles the slots; moved tells where each former slot went.
     void Grow(std::vector<uint32_t>& moved) const;
     Name::Range Positions(const Slot* slot, bool closing) const;
+    // The first of a slot's positions of one kind that is not below from.
+    const uint32_t* FirstFrom(const Slot* slot, bool closing, Name::Range range,
+                              uint32_t from) const;
     bool MatchesAt(std::u16string_view pattern, size_t at, bool ignoreCase) const;
     bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
                bool ignoreCase) const;
@@ -70,8 +76,12 @@ class TaggedText {
     std::u16string text_;
     mutable bool built_ = false;
     mutable bool indexed_ = false;
-    mutable std::vector<Slot> slots_;          // open addressing, a power of two in size
-    mutable uint32_t used_ = 0;                // slots holding a key
+    // Open addressing, a power of two in size; 0 marks a free place. The keys stand apart from
+    // their slots (same places) so that a look-up, mostly of a name the text lacks, goes
+    // through a small table that stays in the cache.
+    mutable std::vector<uint32_t> keys_;
+    mutable std::vector<Slot> slots_;
+    mutable uint32_t used_ = 0;                // places holding a key
     mutable std::vector<uint32_t> positions_;  // per key and kind, ascending
 };
 
