@@ -197,6 +197,12 @@ TLeitor::Span TLeitor::Level(int index) const {
 
 std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
                                 std::u16string_view TagFim, int item) {
+    if (!SelecionaGrupo(nivel, TagInicio, TagFim, item)) return {};
+    return std::u16string(grupo_.View());
+}
+
+bool TLeitor::SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim,
+                             int item) {
     const std::u16string_view ti = Trimmed(TagInicio);
     const std::u16string_view tf = Trimmed(TagFim).empty() ? ti : Trimmed(TagFim);
     const size_t l = tf.size();
@@ -246,7 +252,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     size_t s = find(start, false, u'>', offset, windowEnd);
     if (s == npos) s = find(start, false, u' ', offset, windowEnd);
     if (s == npos) s = find(start, false, u':', offset, windowEnd);
-    if (s == npos) return {};
+    if (s == npos) return false;
 
     const size_t e = findClosing(s, windowEnd);
     Span result{source.text, source.begin + s,
@@ -256,7 +262,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio,
     levels_[nivel] = result;
     versions_[nivel] = ++lastVersion_;
     SetGrupoSpan(std::move(result));
-    return std::u16string(grupo_.View());
+    return true;
 }
 
 rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,

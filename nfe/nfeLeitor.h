@@ -74,6 +74,9 @@ class TLeitor {
     // The empty text when there is none (level nivel then keeps its text). nivel is 1 to 10.
     std::u16string rExtrai(int nivel, std::u16string_view TagInicio,
                            std::u16string_view TagFim = u"", int item = 1);
+    // rExtrai without making a copy of the group's text: whether there was a group.
+    bool SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = u"",
+                        int item = 1);
     // The content of the first TAG element of Grupo (tag names without regard to case),
     // converted by Tipo. The result holds text, an integer, a 64-bit integer, a double or a
     // date-time; an absent tag of the integer, date and time types gives the integer 0.

@@ -62,7 +62,7 @@ template <class Collection, class ReadItem>
 void LerRepetido(TLeitor& Leitor, int Nivel, std::u16string_view Tag, Collection& Destino,
                  ReadItem LerItem) {
     Destino.Clear();
-    for (int k = 1; !Leitor.rExtrai(Nivel, Tag, u"", k).empty(); ++k) LerItem(Destino.New());
+    for (int k = 1; Leitor.SelecionaGrupo(Nivel, Tag, u"", k); ++k) LerItem(Destino.New());
 }
 
 }  // namespace nfe

@@ -31,7 +31,7 @@ int NumeroDoItem(std::u16string_view C, char16_t Aspas) {
 }
 
 void LerObservacao(TLeitor& Leitor, std::u16string_view Grupo, TobsItem& Obs) {
-    if (Leitor.rExtrai(3, Grupo).empty()) return;
+    if (!Leitor.SelecionaGrupo(3, Grupo)) return;
     Obs.xCampo = Leitor.rAtributo(u"xCampo").AsString();
     Obs.xTexto = det::LerStr(Leitor, u"xTexto");
 }
@@ -100,7 +100,7 @@ void LerDet(TLeitor& Leitor, TDetCollection& Det, double Versao, TTipoNFe tpNF, 
         itens.Avancar();
         const std::u16string inicioTag =
             u"det nItem=" + std::u16string(1, Aspas) + rtl::IntToStr(numero) + Aspas;
-        const bool achou = !Leitor.rExtrai(1, inicioTag, u"det").empty();
+        const bool achou = Leitor.SelecionaGrupo(1, inicioTag, u"det");
         TDetCollectionItem& item = Det.New();
         item.Prod.nItem = numero;
         // An item number not written as its plain decimal text (leading zeros) finds no det
@@ -109,7 +109,7 @@ void LerDet(TLeitor& Leitor, TDetCollection& Det, double Versao, TTipoNFe tpNF, 
         item.infAdProd = det::LerStr(Leitor, u"infAdProd");
         det::LerProd(Leitor, item.Prod, Versao);
         det::LerImposto(Leitor, item, tpNF);
-        if (!Leitor.rExtrai(2, u"obsItem").empty()) {
+        if (Leitor.SelecionaGrupo(2, u"obsItem")) {
             LerObservacao(Leitor, u"obsCont", item.obsCont);
             LerObservacao(Leitor, u"obsFisco", item.obsFisco);
         }

@@ -69,7 +69,7 @@ void LerMoedas(TLeitor& Leitor, T& Destino, const CampoMoeda<T> (&Campos)[N]) {
 // calling Ler after each selection.
 template <typename F>
 void ParaCadaOcorrencia(TLeitor& Leitor, int Nivel, std::u16string_view Tag, F&& Ler) {
-    for (int k = 1; !Leitor.rExtrai(Nivel, Tag, u"", k).empty(); ++k) Ler(k);
+    for (int k = 1; Leitor.SelecionaGrupo(Nivel, Tag, u"", k); ++k) Ler(k);
 }
 
 }  // namespace nfe::det

@@ -56,15 +56,15 @@ void LerEndereco(TLeitor& Leitor, TEndereco& Ender) {
 // The group selected again, then its address inside it.
 void LerEnderecoDe(TLeitor& Leitor, std::u16string_view Grupo, std::u16string_view GrupoEnder,
                    TEndereco& Ender) {
-    if (Leitor.rExtrai(1, Grupo).empty()) return;
-    if (Leitor.rExtrai(2, GrupoEnder).empty()) return;
+    if (!Leitor.SelecionaGrupo(1, Grupo)) return;
+    if (!Leitor.SelecionaGrupo(2, GrupoEnder)) return;
     LerEndereco(Leitor, Ender);
 }
 
 }  // namespace
 
 void LerIde(TLeitor& Leitor, TIde& Ide, double Versao) {
-    if (Leitor.rExtrai(1, u"ide").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"ide")) return;
     Ide.cUF = LerInteiro(Leitor, u"cUF");
     Ide.cNF = LerInteiro(Leitor, u"cNF");
     if (Ide.cNF == 0) Ide.cNF = -2;
@@ -99,13 +99,13 @@ void LerIde(TLeitor& Leitor, TIde& Ide, double Versao) {
     Ide.dhCont = LerData(Leitor, u"dhCont", tcDatHor);
     Ide.xJust = LerTexto(Leitor, u"xJust");
 
-    Leitor.rExtrai(1, u"ide");
+    Leitor.SelecionaGrupo(1, u"ide");
     LerRepetido(Leitor, 2, u"NFref", Ide.NFref,
                 [&](TNFrefCollectionItem& Ref) { LerNFref(Leitor, Ref); });
 }
 
 void LerEmit(TLeitor& Leitor, TEmit& Emit) {
-    if (!Leitor.rExtrai(1, u"emit").empty()) {
+    if (Leitor.SelecionaGrupo(1, u"emit")) {
         Emit.CNPJCPF = Leitor.rCampoCNPJCPF();
         LerTextos<TEmit>(Leitor, Emit,
                          {{u"xNome", &TEmit::xNome},
@@ -120,7 +120,7 @@ void LerEmit(TLeitor& Leitor, TEmit& Emit) {
 }
 
 void LerAvulsa(TLeitor& Leitor, TAvulsa& Avulsa) {
-    if (Leitor.rExtrai(1, u"avulsa").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"avulsa")) return;
     LerTextos<TAvulsa>(Leitor, Avulsa,
                        {{u"CNPJ", &TAvulsa::CNPJ},
                         {u"xOrgao", &TAvulsa::xOrgao},
@@ -136,7 +136,7 @@ void LerAvulsa(TLeitor& Leitor, TAvulsa& Avulsa) {
 }
 
 void LerDest(TLeitor& Leitor, TDest& Dest, double Versao) {
-    if (Leitor.rExtrai(1, u"dest").empty()) {
+    if (!Leitor.SelecionaGrupo(1, u"dest")) {
         Dest.indIEDest = inNaoContribuinte;
     } else {
         Dest.CNPJCPF = Leitor.rCampoCNPJCPF();
@@ -152,7 +152,7 @@ void LerDest(TLeitor& Leitor, TDest& Dest, double Versao) {
 }
 
 void LerLocal(TLeitor& Leitor, std::u16string_view Grupo, TLocal& Local) {
-    if (Leitor.rExtrai(1, Grupo).empty()) return;
+    if (!Leitor.SelecionaGrupo(1, Grupo)) return;
     Local.CNPJCPF = Leitor.rCampoCNPJCPF();
     LerTextos<TLocal>(Leitor, Local,
                       {{u"xNome", &TLocal::xNome},

@@ -89,12 +89,12 @@ void LerICMS(TLeitor& Leitor, TICMS& icms) {
     icms.cBenefRBC = LerStr(Leitor, u"cBenefRBC");
 
     // Partilha and repasse have CST codes of their own, told apart by their inner group.
-    if (!Leitor.rExtrai(4, u"ICMSPart").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"ICMSPart")) {
         if (icms.CST == cst10)
             icms.CST = cstPart10;
         else if (icms.CST == cst90)
             icms.CST = cstPart90;
-    } else if (!Leitor.rExtrai(4, u"ICMSST").empty()) {
+    } else if (Leitor.SelecionaGrupo(4, u"ICMSST")) {
         if (icms.CST == cst41)
             icms.CST = cstRep41;
         else if (icms.CST == cst60)
@@ -109,7 +109,7 @@ void LerIPI(TLeitor& Leitor, TIPI& ipi, TTipoNFe tpNF) {
     ipi.qSelo = LerInt(Leitor, u"qSelo");
     ipi.cEnq = LerStr(Leitor, u"cEnq");
     ipi.CST = tpNF == tnEntrada ? ipi53 : ipi03;
-    if (!Leitor.rExtrai(3, u"IPITrib").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"IPITrib")) {
         ipi.CST = LerCodigo(Leitor, u"CST", &StrToCSTIPI);
         ipi.vBC = LerMoeda(Leitor, tcDe2, u"vBC");
         ipi.qUnid = LerMoeda(Leitor, tcDe4, u"qUnid");
@@ -117,7 +117,7 @@ void LerIPI(TLeitor& Leitor, TIPI& ipi, TTipoNFe tpNF) {
         ipi.pIPI = LerMoeda(Leitor, tcDe2, u"pIPI");
         ipi.vIPI = LerMoeda(Leitor, tcDe2, u"vIPI");
     }
-    if (!Leitor.rExtrai(3, u"IPINT").empty()) ipi.CST = LerCodigo(Leitor, u"CST", &StrToCSTIPI);
+    if (Leitor.SelecionaGrupo(3, u"IPINT")) ipi.CST = LerCodigo(Leitor, u"CST", &StrToCSTIPI);
 }
 
 void LerISSQN(TLeitor& Leitor, TISSQN& iss) {
@@ -141,8 +141,8 @@ void LerISSQN(TLeitor& Leitor, TISSQN& iss) {
 }
 
 void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
-    if (!Leitor.rExtrai(3, u"ICMS").empty()) LerICMS(Leitor, imp.ICMS);
-    if (!Leitor.rExtrai(3, u"ICMSUFDest").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"ICMS")) LerICMS(Leitor, imp.ICMS);
+    if (Leitor.SelecionaGrupo(3, u"ICMSUFDest")) {
         static constexpr CampoMoeda<TICMSUFDest> kCampos[] = {
             {u"vBCUFDest", tcDe2, &TICMSUFDest::vBCUFDest},
             {u"vBCFCPUFDest", tcDe2, &TICMSUFDest::vBCFCPUFDest},
@@ -156,8 +156,8 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         };
         LerMoedas(Leitor, imp.ICMSUFDest, kCampos);
     }
-    if (!Leitor.rExtrai(3, u"IPI").empty()) LerIPI(Leitor, imp.IPI, tpNF);
-    if (!Leitor.rExtrai(3, u"II").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"IPI")) LerIPI(Leitor, imp.IPI, tpNF);
+    if (Leitor.SelecionaGrupo(3, u"II")) {
         static constexpr CampoMoeda<TII> kCampos[] = {
             {u"vBC", tcDe2, &TII::vBc},
             {u"vDespAdu", tcDe2, &TII::vDespAdu},
@@ -166,7 +166,7 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         };
         LerMoedas(Leitor, imp.II, kCampos);
     }
-    if (!Leitor.rExtrai(3, u"PIS").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"PIS")) {
         imp.PIS.CST = LerCodigo(Leitor, u"CST", &StrToCSTPIS);
         static constexpr CampoMoeda<TPIS> kCampos[] = {
             {u"vBC", tcDe2, &TPIS::vBC},
@@ -177,7 +177,7 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         };
         LerMoedas(Leitor, imp.PIS, kCampos);
     }
-    if (!Leitor.rExtrai(3, u"PISST").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"PISST")) {
         static constexpr CampoMoeda<TPISST> kCampos[] = {
             {u"vBC", tcDe2, &TPISST::vBc},         {u"pPIS", tcDe2, &TPISST::pPis},
             {u"qBCProd", tcDe4, &TPISST::qBCProd}, {u"vAliqProd", tcDe4, &TPISST::vAliqProd},
@@ -186,7 +186,7 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         LerMoedas(Leitor, imp.PISST, kCampos);
         imp.PISST.indSomaPISST = LerCodigo(Leitor, u"indSomaPISST", &StrToindSomaPISST);
     }
-    if (!Leitor.rExtrai(3, u"COFINS").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"COFINS")) {
         imp.COFINS.CST = LerCodigo(Leitor, u"CST", &StrToCSTCOFINS);
         static constexpr CampoMoeda<TCOFINS> kCampos[] = {
             {u"vBC", tcDe2, &TCOFINS::vBC},         {u"pCOFINS", tcDe2, &TCOFINS::pCOFINS},
@@ -195,7 +195,7 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         };
         LerMoedas(Leitor, imp.COFINS, kCampos);
     }
-    if (!Leitor.rExtrai(3, u"COFINSST").empty()) {
+    if (Leitor.SelecionaGrupo(3, u"COFINSST")) {
         static constexpr CampoMoeda<TCOFINSST> kCampos[] = {
             {u"vBC", tcDe2, &TCOFINSST::vBC},         {u"pCOFINS", tcDe2, &TCOFINSST::pCOFINS},
             {u"qBCProd", tcDe4, &TCOFINSST::qBCProd}, {u"vAliqProd", tcDe4, &TCOFINSST::vAliqProd},
@@ -204,20 +204,20 @@ void LerTributos(TLeitor& Leitor, TImposto& imp, TTipoNFe tpNF) {
         LerMoedas(Leitor, imp.COFINSST, kCampos);
         imp.COFINSST.indSomaCOFINSST = LerCodigo(Leitor, u"indSomaCOFINSST", &StrToindSomaCOFINSST);
     }
-    if (!Leitor.rExtrai(3, u"ISSQN").empty()) LerISSQN(Leitor, imp.ISSQN);
+    if (Leitor.SelecionaGrupo(3, u"ISSQN")) LerISSQN(Leitor, imp.ISSQN);
 }
 
 }  // namespace
 
 void LerImposto(TLeitor& Leitor, TDetCollectionItem& Item, TTipoNFe tpNF) {
-    const bool impostoPresente = !Leitor.rExtrai(2, u"imposto").empty();
+    const bool impostoPresente = Leitor.SelecionaGrupo(2, u"imposto");
     Item.Imposto.vTotTrib = LerMoeda(Leitor, tcDe2, u"vTotTrib");
     // Without imposto of its own, the tax groups would be searched in text selected earlier.
     if (impostoPresente) LerTributos(Leitor, Item.Imposto, tpNF);
 
-    if (!Leitor.rExtrai(2, u"impostoDevol").empty()) {
+    if (Leitor.SelecionaGrupo(2, u"impostoDevol")) {
         Item.pDevol = LerMoeda(Leitor, tcDe2, u"pDevol");
-        if (!Leitor.rExtrai(3, u"IPI").empty())
+        if (Leitor.SelecionaGrupo(3, u"IPI"))
             Item.vIPIDevol = LerMoeda(Leitor, tcDe2, u"vIPIDevol");
     }
 }

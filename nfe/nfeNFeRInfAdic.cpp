@@ -22,13 +22,13 @@ void RemoverPrimeira(std::u16string& Texto, std::u16string_view Parte) {
 }  // namespace
 
 void LerInfIntermed(TLeitor& Leitor, TinfIntermed& infIntermed) {
-    if (Leitor.rExtrai(1, u"infIntermed").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"infIntermed")) return;
     infIntermed.CNPJ = LerTexto(Leitor, u"CNPJ");
     infIntermed.idCadIntTran = LerTexto(Leitor, u"idCadIntTran");
 }
 
 void LerInfAdic(TLeitor& Leitor, TInfAdic& InfAdic) {
-    if (Leitor.rExtrai(1, u"infAdic").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"infAdic")) return;
     InfAdic.infAdFisco = LerTexto(Leitor, u"infAdFisco");
     InfAdic.infCpl = LerTexto(Leitor, u"infCpl");
     LerRepetido(Leitor, 2, u"obsCont", InfAdic.obsCont,
@@ -43,7 +43,7 @@ void LerInfAdic(TLeitor& Leitor, TInfAdic& InfAdic) {
 }
 
 void LerExporta(TLeitor& Leitor, TExporta& exporta) {
-    if (Leitor.rExtrai(1, u"exporta").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"exporta")) return;
     LerTextos<TExporta>(Leitor, exporta,
                         {{u"UFEmbarq", &TExporta::UFembarq},
                          {u"xLocEmbarq", &TExporta::xLocEmbarq},
@@ -53,14 +53,14 @@ void LerExporta(TLeitor& Leitor, TExporta& exporta) {
 }
 
 void LerCompra(TLeitor& Leitor, TCompra& compra) {
-    if (Leitor.rExtrai(1, u"compra").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"compra")) return;
     LerTextos<TCompra>(
         Leitor, compra,
         {{u"xNEmp", &TCompra::xNEmp}, {u"xPed", &TCompra::xPed}, {u"xCont", &TCompra::xCont}});
 }
 
 void LerCana(TLeitor& Leitor, TCana& cana) {
-    if (Leitor.rExtrai(1, u"cana").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"cana")) return;
     cana.safra = LerTexto(Leitor, u"safra");
     cana.ref = LerTexto(Leitor, u"ref");
     // The cane totals keep every decimal; the daily quantities are four-decimal amounts.
@@ -82,7 +82,7 @@ void LerCana(TLeitor& Leitor, TCana& cana) {
 }
 
 void LerInfRespTec(TLeitor& Leitor, TinfRespTec& infRespTec) {
-    if (Leitor.rExtrai(1, u"infRespTec").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"infRespTec")) return;
     LerTextos<TinfRespTec>(Leitor, infRespTec,
                            {{u"CNPJ", &TinfRespTec::CNPJ},
                             {u"xContato", &TinfRespTec::xContato},
@@ -103,7 +103,7 @@ void LerSignature(TLeitor& Leitor, TSignature& signature) {
 }
 
 void LerInfNFeSupl(TLeitor& Leitor, TinfNFeSupl& infNFeSupl) {
-    if (Leitor.rExtrai(1, u"infNFeSupl").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"infNFeSupl")) return;
     infNFeSupl.qrCode = LerTexto(Leitor, u"qrCode");
     RemoverPrimeira(infNFeSupl.qrCode, u"<![CDATA[");
     RemoverPrimeira(infNFeSupl.qrCode, u"]]>");
@@ -111,7 +111,7 @@ void LerInfNFeSupl(TLeitor& Leitor, TinfNFeSupl& infNFeSupl) {
 }
 
 void LerProtNFe(TLeitor& Leitor, TProcNFe& procNFe) {
-    if (Leitor.rExtrai(1, u"protNFe").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"protNFe")) return;
     procNFe.tpAmb = LerCodigo(Leitor, u"tpAmb", StrToTpAmb);
     procNFe.verAplic = LerTexto(Leitor, u"verAplic");
     procNFe.chNFe = LerTexto(Leitor, u"chNFe");

@@ -43,7 +43,7 @@ void LerDetExport(TLeitor& Leitor, TdetExportCollection& detExport) {
         TdetExportCollectionItem& e = detExport.New();
         e.nDraw = LerStr(Leitor, u"nDraw");
         // Without exportInd its fields read empty.
-        Leitor.rExtrai(4, u"exportInd");
+        Leitor.SelecionaGrupo(4, u"exportInd");
         e.nRE = LerStr(Leitor, u"nRE");
         e.chNFe = LerStr(Leitor, u"chNFe");
         e.qExport = LerMoeda(Leitor, tcDe4, u"qExport");
@@ -63,7 +63,7 @@ void LerRastro(TLeitor& Leitor, TRastroCollection& rastro) {
 }
 
 void LerVeicProd(TLeitor& Leitor, TveicProd& v) {
-    if (Leitor.rExtrai(3, u"veicProd").empty()) return;
+    if (!Leitor.SelecionaGrupo(3, u"veicProd")) return;
     v.tpOP = LerCodigo(Leitor, u"tpOp", &StrTotpOP);
     v.chassi = LerStr(Leitor, u"chassi");
     v.cCor = LerStr(Leitor, u"cCor");
@@ -116,7 +116,7 @@ void LerArma(TLeitor& Leitor, TarmaCollection& arma) {
 }
 
 void LerComb(TLeitor& Leitor, TComb& c) {
-    if (Leitor.rExtrai(3, u"comb").empty()) return;
+    if (!Leitor.SelecionaGrupo(3, u"comb")) return;
     c.cProdANP = LerInt(Leitor, u"cProdANP");
     c.pMixGN = LerMoeda(Leitor, tcDe4, u"qMixGN");
     c.descANP = LerStr(Leitor, u"descANP");
@@ -139,19 +139,19 @@ void LerComb(TLeitor& Leitor, TComb& c) {
         o.pOrig = LerMoeda(Leitor, tcDe4, u"pOrig");
     });
 
-    if (!Leitor.rExtrai(4, u"CIDE").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"CIDE")) {
         c.CIDE.qBCProd = LerMoeda(Leitor, tcDe4, u"qBCProd");
         c.CIDE.vAliqProd = LerMoeda(Leitor, tcDe4, u"vAliqProd");
         c.CIDE.vCIDE = LerMoeda(Leitor, tcDe2, u"vCIDE");
     }
-    if (!Leitor.rExtrai(4, u"encerrante").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"encerrante")) {
         c.encerrante.nBico = LerInt(Leitor, u"nBico");
         c.encerrante.nBomba = LerInt(Leitor, u"nBomba");
         c.encerrante.nTanque = LerInt(Leitor, u"nTanque");
         c.encerrante.vEncIni = LerMoeda(Leitor, tcDe3, u"vEncIni");
         c.encerrante.vEncFin = LerMoeda(Leitor, tcDe3, u"vEncFin");
     }
-    if (!Leitor.rExtrai(4, u"ICMSComb").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"ICMSComb")) {
         static constexpr CampoMoeda<TICMSComb> kCampos[] = {
             {u"vBCICMS", tcDe2, &TICMSComb::vBCICMS},
             {u"vICMS", tcDe2, &TICMSComb::vICMS},
@@ -160,11 +160,11 @@ void LerComb(TLeitor& Leitor, TComb& c) {
         };
         LerMoedas(Leitor, c.ICMS, kCampos);
     }
-    if (!Leitor.rExtrai(4, u"ICMSInter").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"ICMSInter")) {
         c.ICMSInter.vBCICMSSTDest = LerMoeda(Leitor, tcDe2, u"vBCICMSSTDest");
         c.ICMSInter.vICMSSTDest = LerMoeda(Leitor, tcDe2, u"vICMSSTDest");
     }
-    if (!Leitor.rExtrai(4, u"ICMSCons").empty()) {
+    if (Leitor.SelecionaGrupo(4, u"ICMSCons")) {
         c.ICMSCons.vBCICMSSTCons = LerMoeda(Leitor, tcDe2, u"vBCICMSSTCons");
         c.ICMSCons.vICMSSTCons = LerMoeda(Leitor, tcDe2, u"vICMSSTCons");
         c.ICMSCons.UFcons = LerStr(Leitor, u"UFCons");
@@ -178,9 +178,9 @@ void LerCredPresumido(TLeitor& Leitor, TCredPresumidoCollection& CredPresumido) 
     ParaCadaOcorrencia(Leitor, 2, u"gCred", [&](int k) {
         TCredPresumidoCollectionItem& c = CredPresumido.New();
         c.cCredPresumido = LerStr(Leitor, u"cCredPresumido");
-        Leitor.rExtrai(2, u"pCredPresumido", u"", k);
+        Leitor.SelecionaGrupo(2, u"pCredPresumido", u"", k);
         c.pCredPresumido = LerDouble(Leitor, tcDe2, u"pCredPresumido");
-        Leitor.rExtrai(2, u"vCredPresumido", u"", k);
+        Leitor.SelecionaGrupo(2, u"vCredPresumido", u"", k);
         c.vCredPresumido = LerDouble(Leitor, tcDe2, u"vCredPresumido");
     });
 }
@@ -188,7 +188,7 @@ void LerCredPresumido(TLeitor& Leitor, TCredPresumidoCollection& CredPresumido) 
 }  // namespace
 
 void LerProd(TLeitor& Leitor, TProd& Prod, double Versao) {
-    Leitor.rExtrai(2, u"prod");
+    Leitor.SelecionaGrupo(2, u"prod");
     Prod.cProd = LerStr(Leitor, u"cProd");
     Prod.cEAN = LerStr(Leitor, u"cEAN");
     Prod.cBarra = LerStr(Leitor, u"cBarra");
@@ -202,7 +202,7 @@ void LerProd(TLeitor& Leitor, TProd& Prod, double Versao) {
         LerCredPresumido(Leitor, Prod.CredPresumido);
     }
 
-    const bool prodPresente = !Leitor.rExtrai(2, u"prod").empty();
+    const bool prodPresente = Leitor.SelecionaGrupo(2, u"prod");
     Prod.EXTIPI = LerStr(Leitor, u"EXTIPI");
     Prod.CFOP = LerEsp(Leitor, u"CFOP");
     Prod.uCom = LerStr(Leitor, u"uCom");

@@ -55,7 +55,7 @@ void LerPagamento(TLeitor& Leitor, TpagCollectionItem& Pag) {
     Pag.dPag = LerData(Leitor, u"dPag");
     Pag.CNPJPag = LerTexto(Leitor, u"CNPJPag");
     Pag.UFPag = LerTexto(Leitor, u"UFPag");
-    if (Leitor.rExtrai(2, u"card").empty()) return;
+    if (!Leitor.SelecionaGrupo(2, u"card")) return;
     Pag.tpIntegra = LerCodigo(Leitor, u"tpIntegra", StrTotpIntegra);
     Pag.CNPJ = LerTexto(Leitor, u"CNPJ");
     Pag.tBand = LerCodigo(Leitor, u"tBand", StrToBandeiraCartao);
@@ -67,8 +67,8 @@ void LerPagamento(TLeitor& Leitor, TpagCollectionItem& Pag) {
 }  // namespace
 
 void LerTotal(TLeitor& Leitor, TTotal& Total, double Versao) {
-    if (Leitor.rExtrai(1, u"total").empty()) return;
-    if (!Leitor.rExtrai(2, u"ICMSTot").empty()) {
+    if (!Leitor.SelecionaGrupo(1, u"total")) return;
+    if (Leitor.SelecionaGrupo(2, u"ICMSTot")) {
         using T = TICMSTot;
         LerValores<T>(Leitor, Total.ICMSTot,
                       {{u"vBC", &T::vBC},
@@ -101,8 +101,8 @@ void LerTotal(TLeitor& Leitor, TTotal& Total, double Versao) {
                        {u"qBCMonoReten", &T::qBCMonoReten},
                        {u"qBCMonoRet", &T::qBCMonoRet}});
     }
-    if (!Leitor.rExtrai(2, u"ISSQNtot").empty()) LerISSQNtot(Leitor, Total.ISSQNtot, Versao);
-    if (!Leitor.rExtrai(2, u"retTrib").empty()) {
+    if (Leitor.SelecionaGrupo(2, u"ISSQNtot")) LerISSQNtot(Leitor, Total.ISSQNtot, Versao);
+    if (Leitor.SelecionaGrupo(2, u"retTrib")) {
         using T = TretTrib;
         LerValores<T>(Leitor, Total.retTrib,
                       {{u"vRetPIS", &T::vRetPIS},
@@ -116,11 +116,11 @@ void LerTotal(TLeitor& Leitor, TTotal& Total, double Versao) {
 }
 
 void LerTransp(TLeitor& Leitor, TTransp& Transp) {
-    if (Leitor.rExtrai(1, u"transp").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"transp")) return;
     Transp.modFrete = LerCodigo(Leitor, u"modFrete", StrTomodFrete);
     Transp.vagao = LerTexto(Leitor, u"vagao");
     Transp.balsa = LerTexto(Leitor, u"balsa");
-    if (!Leitor.rExtrai(2, u"transporta").empty()) {
+    if (Leitor.SelecionaGrupo(2, u"transporta")) {
         TTransporta& t = Transp.Transporta;
         t.CNPJCPF = Leitor.rCampoCNPJCPF();
         LerTextos<TTransporta>(Leitor, t,
@@ -130,7 +130,7 @@ void LerTransp(TLeitor& Leitor, TTransp& Transp) {
                                 {u"xMun", &TTransporta::xMun},
                                 {u"UF", &TTransporta::UF}});
     }
-    if (!Leitor.rExtrai(2, u"retTransp").empty()) {
+    if (Leitor.SelecionaGrupo(2, u"retTransp")) {
         TretTransp& r = Transp.retTransp;
         LerValores<TretTransp>(Leitor, r,
                                {{u"vServ", &TretTransp::vServ},
@@ -141,7 +141,7 @@ void LerTransp(TLeitor& Leitor, TTransp& Transp) {
         // Strict: a withheld-tax municipality must be a whole number.
         r.cMunFG = rtl::StrToInt(LerTexto(Leitor, u"cMunFG"));
     }
-    if (!Leitor.rExtrai(2, u"veicTransp").empty()) LerVeiculo(Leitor, Transp.veicTransp);
+    if (Leitor.SelecionaGrupo(2, u"veicTransp")) LerVeiculo(Leitor, Transp.veicTransp);
     LerRepetido(Leitor, 2, u"reboque", Transp.Reboque,
                 [&](TreboqueCollectionItem& Reboque) { LerVeiculo(Leitor, Reboque); });
     LerRepetido(Leitor, 2, u"vol", Transp.Vol,
@@ -149,9 +149,9 @@ void LerTransp(TLeitor& Leitor, TTransp& Transp) {
 }
 
 void LerCobr(TLeitor& Leitor, TCobr& Cobr) {
-    if (Leitor.rExtrai(1, u"cobr").empty()) return;
+    if (!Leitor.SelecionaGrupo(1, u"cobr")) return;
     // fat and dup are searched in the whole text, not only inside cobr.
-    if (!Leitor.rExtrai(1, u"fat").empty()) {
+    if (Leitor.SelecionaGrupo(1, u"fat")) {
         Cobr.Fat.nFat = LerTexto(Leitor, u"nFat");
         LerValores<TFat>(
             Leitor, Cobr.Fat,
@@ -168,7 +168,7 @@ void LerPag(TLeitor& Leitor, TpagCollection& pag, double Versao) {
     if (Versao < 3) return;
     std::u16string_view repetido = u"pag";
     if (Versao >= 4) {
-        if (!Leitor.rExtrai(1, u"pag").empty()) pag.vTroco = LerValor(Leitor, u"vTroco");
+        if (Leitor.SelecionaGrupo(1, u"pag")) pag.vTroco = LerValor(Leitor, u"vTroco");
         repetido = u"detPag";
     }
     LerRepetido(Leitor, 1, repetido, pag,

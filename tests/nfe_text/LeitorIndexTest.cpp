@@ -241,6 +241,13 @@ void EveryReadMatchesThePlainSearch(bool asParts) {
                         end = name;
                     }
                     const int item = r.Below(5);
+                    // Selecting without the copy now and then, on parts of texts.
+                    if (asParts && r.Below(2)) {
+                        ASSERT_EQ(leitor.SelecionaGrupo(nivel, start, end, item),
+                                  !plain.Extrai(nivel, start, end, item).empty())
+                            << where;
+                        break;
+                    }
                     ASSERT_EQ(leitor.rExtrai(nivel, start, end, item),
                               plain.Extrai(nivel, start, end, item))
                         << where;
