@@ -213,7 +213,8 @@ bool TLeitor::SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16s
     const size_t size = source.end - source.begin;
     // "<" or "</", a name and the character after it, sought in the level's text.
     const TaggedText& text = *source.text;
-    const TaggedText::Name start(text, ti), end(text, tf);
+    const TaggedText::Name start(text, ti);
+    const TaggedText::Name end = tf == ti ? start : TaggedText::Name(text, tf);
     const auto find = [&](const TaggedText::Name& name, bool closing, char16_t last, size_t from,
                           size_t to) {
         const size_t at =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Convert.h"
 #include "Exceptions.h"
@@ -39,7 +40,12 @@ Variant::Kind Variant::Type() const {
     return static_cast<Kind>(value_.index());
 }
 
-std::u16string Variant::AsString() const {
+std::u16string Variant::AsString() && {
+    if (auto* text = std::get_if<std::u16string>(&value_)) return std::move(*text);
+    return std::as_const(*this).AsString();
+}
+
+std::u16string Variant::AsString() const& {
     return std::visit(
         Visitor{[](std::monostate) { return std::u16string(); },
                 [](const std::u16string& s) { return s; }, [](int32_t i) { return IntToStr(i); },

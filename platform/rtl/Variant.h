@@ -26,7 +26,9 @@ class Variant {
     bool IsEmpty() const { return Type() == Kind::Empty; }
 
     // Numbers as decimal text (the locale's decimal separator); empty gives the empty text.
-    std::u16string AsString() const;
+    std::u16string AsString() const&;
+    // The same; the text of a variant about to go is moved out, not copied.
+    std::u16string AsString() &&;
     // Text through the strict integer conversion; a double rounded half to even.
     int32_t AsInteger() const;
     int64_t AsInt64() const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "rtl/Exceptions.h"
 #include "rtl/Variant.h"
 
@@ -19,6 +22,18 @@ TEST(Variant, ConvertsForTheFieldItIsStoredInto) {
     EXPECT_EQ(rtl::Variant(int32_t{7}).AsCurrency().Raw(), 70000);
     EXPECT_DOUBLE_EQ(rtl::Variant::FromDateTime(45473.5).AsDateTime(), 45473.5);
     EXPECT_EQ(rtl::Variant::FromDateTime(1).Type(), rtl::Variant::Kind::Date);
+}
+
+TEST(Variant, TextOfAVariantAboutToGoIsTheSameText) {
+    const std::u16string longText = u"a text longer than the short-string buffer";
+    for (const rtl::Variant& v : {rtl::Variant(longText), rtl::Variant(), rtl::Variant(2.5),
+                                  rtl::Variant(int32_t{42}), rtl::Variant::FromDateTime(1.5)}) {
+        rtl::Variant copy = v;
+        EXPECT_EQ(std::move(copy).AsString(), v.AsString());
+    }
+    const rtl::Variant kept(longText);
+    EXPECT_EQ(kept.AsString(), longText);
+    EXPECT_EQ(kept.AsString(), longText);  // an lvalue keeps its text
 }
 
 TEST(Variant, ReportsConversionErrors) {
