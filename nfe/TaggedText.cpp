@@ -49,6 +49,7 @@ TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
     if (!plain_ || !text.Indexed()) return;
     const Slot* slot = text.Lookup(KeyOf(name.data(), name.size()));
     slot_ = slot;
+    absent_ = slot == nullptr;
     positions_ = {text.Positions(slot, false), text.Positions(slot, true)};
 }
 
@@ -76,25 +77,37 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
 
 size_t TaggedText::FindTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
                            bool ignoreCase) const {
-    if (!name.plain_ || !IsDelimiter(end)) {
-        std::u16string pattern(closing ? u"</" : u"<");
-        pattern.append(name.name_).push_back(end);
-        return Find(pattern, from, to, ignoreCase);
-    }
+    // The usual search of the reader, for a name the text lacks, ends here.
+    if (name.absent_ && IsDelimiter(end)) return npos;
+    if (!name.plain_ || !IsDelimiter(end))
+        return FindTagPattern(name, closing, end, from, to, ignoreCase);
+    if (!indexed_) return ScanTag(name, closing, end, from, to, ignoreCase);
     to = std::min(to, text_.size());
     const size_t length = name.name_.size() + (closing ? 3 : 2);
     if (from > to || length > to - from) return npos;
-    if (!indexed_) {
-        const std::u16string_view part = std::u16string_view(text_).substr(0, to);
-        for (size_t at = FindChar(part, u'<', from); at != npos && at + length <= to;
-             at = FindChar(part, u'<', at + 1))
-            if (TagAt(name.name_, closing, end, at, ignoreCase)) return at;
-        return npos;
-    }
     const Name::Range range = name.positions_[closing];
     for (const uint32_t* it = FirstFrom(name.slot_, closing, range, static_cast<uint32_t>(from));
          it != range.second && *it + length <= to; ++it)
         if (TagAt(name.name_, closing, end, *it, ignoreCase)) return *it;
+    return npos;
+}
+
+size_t TaggedText::FindTagPattern(const Name& name, bool closing, char16_t end, size_t from,
+                                  size_t to, bool ignoreCase) const {
+    std::u16string pattern(closing ? u"</" : u"<");
+    pattern.append(name.name_).push_back(end);
+    return Find(pattern, from, to, ignoreCase);
+}
+
+size_t TaggedText::ScanTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                           bool ignoreCase) const {
+    to = std::min(to, text_.size());
+    const size_t length = name.name_.size() + (closing ? 3 : 2);
+    if (from > to || length > to - from) return npos;
+    const std::u16string_view part = std::u16string_view(text_).substr(0, to);
+    for (size_t at = FindChar(part, u'<', from); at != npos && at + length <= to;
+         at = FindChar(part, u'<', at + 1))
+        if (TagAt(name.name_, closing, end, at, ignoreCase)) return at;
     return npos;
 }
 

@@ -44,6 +44,7 @@ class TaggedText {
         std::u16string_view name_;
         bool plain_ = false;          // non-empty and without delimiters: a name the index holds
         const Slot* slot_ = nullptr;  // its entry in the index; none when absent
+        bool absent_ = false;         // the text has an index, without this name
         std::array<Range, 2> positions_{};  // of its opening and of its closing tags
     };
 
@@ -72,6 +73,12 @@ class TaggedText {
     bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
                bool ignoreCase) const;
     size_t Scan(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
+    // FindTag of a name that is not plain or an end that is no delimiter.
+    size_t FindTagPattern(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                          bool ignoreCase) const;
+    // FindTag in a text without an index.
+    size_t ScanTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                   bool ignoreCase) const;
 
     std::u16string text_;
     mutable bool built_ = false;
