@@ -114,18 +114,31 @@ std::u16string ConverteXMLtoUTF8(std::u16string_view AXML) {
     return text;
 }
 
-bool XmlEstaAssinado(std::u16string_view AXML) {
-    // As a search in the lower-cased text ("A" to "Z" change), without making that text.
+namespace {
+
+// Whether "<signature", in any case, starts at a position in [from, to): a search in the
+// lower-cased text ("A" to "Z" change) without making that text.
+bool AssinaturaComecaEm(std::u16string_view xml, size_t from, size_t to) {
     constexpr std::u16string_view tag = u"<signature";
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 0x20 : c; };
-    for (size_t at = FindTagLetter(AXML, u's'); at != std::u16string_view::npos;
-         at = FindTagLetter(AXML, u's', at + 1)) {
-        if (AXML.size() - at < tag.size()) return false;
+    for (size_t at = FindTagLetter(xml, u's', from); at < to;
+         at = FindTagLetter(xml, u's', at + 1)) {
+        if (xml.size() - at < tag.size()) return false;
         size_t k = 2;
-        while (k < tag.size() && lower(AXML[at + k]) == tag[k]) ++k;
+        while (k < tag.size() && lower(xml[at + k]) == tag[k]) ++k;
         if (k == tag.size()) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool XmlEstaAssinado(std::u16string_view AXML) {
+    // A signed document carries its signature near its end: that part is looked at first, so
+    // that a large signed document is not read through.
+    constexpr size_t kFim = 16 * 1024;
+    const size_t corte = AXML.size() > kFim ? AXML.size() - kFim : 0;
+    return AssinaturaComecaEm(AXML, corte, AXML.size()) || AssinaturaComecaEm(AXML, 0, corte);
 }
 
 std::u16string FastStringReplace(std::u16string_view S, std::u16string_view OldPattern,

@@ -463,6 +463,25 @@ TEST(ParseText, OnePassMatchesTheRowsInTurn) {
     }
 }
 
+// Long texts are searched from their last part first: wherever the signature stands.
+TEST(XmlEstaAssinado, LongTextsMatchASearchOfTheLowerCasedText) {
+    RandomTexts r(6);
+    std::u16string base;
+    while (base.size() < 40000) base += r.Text(50);
+    for (const char16_t* tag : {u"<signature", u"<SIGNATURE", u"<signatur"}) {
+        for (const size_t fromEnd : {size_t{3}, size_t{4000}, size_t{16 * 1024 - 5},
+                                     size_t{16 * 1024}, size_t{16 * 1024 + 5}, size_t{39000}}) {
+            std::u16string text = base;
+            text.insert(text.size() - fromEnd, tag);
+            EXPECT_EQ(nfe::XmlEstaAssinado(text),
+                      rtl::LowerCase(text).find(u"<signature") != std::u16string::npos)
+                << rtl::Utf16ToUtf8(tag) << " " << fromEnd;
+        }
+    }
+    EXPECT_EQ(nfe::XmlEstaAssinado(base),
+              rtl::LowerCase(base).find(u"<signature") != std::u16string::npos);
+}
+
 TEST(XmlEstaAssinado, MatchesASearchOfTheLowerCasedText) {
     RandomTexts r(5);
     for (int round = 0; round < 500; ++round) {
