@@ -12,6 +12,8 @@ namespace {
 
 // Shorter texts are scanned: an index would cost more than it saves.
 constexpr size_t kScanBelow = 256;
+// Names looked up are recalled in texts from this size on.
+constexpr size_t kRecallFrom = 64 * 1024;
 
 // What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
 constexpr auto kDelimiters = [] {
@@ -44,13 +46,49 @@ inline uint32_t KeyOf(const char16_t* name, size_t length) {
 TaggedText::TaggedText(std::u16string text)
     : text_(std::move(text)), built_(text_.size() < kScanBelow) {}
 
-TaggedText::Name::Name(const TaggedText& text, std::u16string_view name)
-    : name_(name), plain_(!name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter)) {
+TaggedText::Name::Name(const TaggedText& text, std::u16string_view name) : name_(name) {
+    if (text.Recall(*this)) return;
+    plain_ = !name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter);
     if (!plain_ || !text.Indexed()) return;
-    const Slot* slot = text.Lookup(KeyOf(name.data(), name.size()));
-    slot_ = slot;
-    absent_ = slot == nullptr;
-    positions_ = {text.Positions(slot, false), text.Positions(slot, true)};
+    slot_ = text.Lookup(KeyOf(name.data(), name.size()));
+    absent_ = slot_ == nullptr;
+    positions_ = {text.Positions(slot_, false), text.Positions(slot_, true)};
+    text.Remember(*this);
+}
+
+namespace {
+
+size_t RecalledPlace(const char16_t* data, size_t places) {
+    const auto address = reinterpret_cast<uintptr_t>(data);
+    return ((address >> 1) ^ (address >> 7)) & (places - 1);
+}
+
+}  // namespace
+
+bool TaggedText::Recall(Name& name) const {
+    const std::u16string_view text = name.name_;
+    if (!recalled_ || text.size() > Recalled{}.copy.size()) return false;
+    const Recalled& r = (*recalled_)[RecalledPlace(text.data(), kRecalled)];
+    if (r.data != text.data() || r.size != text.size() ||
+        !std::equal(text.begin(), text.end(), r.copy.begin()))
+        return false;
+    name.plain_ = r.plain;
+    name.slot_ = r.slot;
+    name.absent_ = r.plain && r.slot == nullptr;
+    name.positions_ = {Positions(r.slot, false), Positions(r.slot, true)};
+    return true;
+}
+
+// Only plain names of an indexed text are remembered.
+void TaggedText::Remember(const Name& name) const {
+    const std::u16string_view text = name.name_;
+    if (!recalled_ || text.size() > Recalled{}.copy.size()) return;
+    Recalled& r = (*recalled_)[RecalledPlace(text.data(), kRecalled)];
+    r.data = text.data();
+    r.size = text.size();
+    std::copy(text.begin(), text.end(), r.copy.begin());
+    r.plain = name.plain_;
+    r.slot = name.slot_;
 }
 
 size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
@@ -238,6 +276,8 @@ void TaggedText::Build() const {
     positions_.resize(tags.size());
     for (const Tag& tag : tags)
         positions_[next[2 * (tag.entry & ~kClosing) + (tag.entry >> 31)]++] = tag.position;
+    // Only the many look-ups of a large text repay the room.
+    if (n >= kRecallFrom) recalled_ = std::make_unique<std::array<Recalled, kRecalled>>();
     indexed_ = true;
 }
 

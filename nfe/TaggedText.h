@@ -3,6 +3,7 @@
 // text costs a look-up in the index, not a scan of that part. The index is built on first use.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,21 @@ class TaggedText {
                    bool ignoreCase) const;
 
   private:
+    // A name looked up lately in an indexed text, found again by where its text stands.
+    struct Recalled {
+        const char16_t* data = nullptr;
+        size_t size = 0;
+        std::array<char16_t, 16> copy{};  // its text, so that a place written over is seen
+        bool plain = false;
+        const Slot* slot = nullptr;
+    };
+    static constexpr size_t kRecalled = 512;  // places; a power of two
+
+    // Fills name from the name recalled at the place of its text, when there is one with the
+    // same text; false otherwise.
+    bool Recall(Name& name) const;
+    void Remember(const Name& name) const;
+
     // Whether the text has an index; made on the first call for a text that is not short.
     bool Indexed() const;
     void Build() const;
@@ -90,6 +106,9 @@ class TaggedText {
     mutable std::vector<Slot> slots_;
     mutable uint32_t used_ = 0;                // places holding a key
     mutable std::vector<uint32_t> positions_;  // per key and kind, ascending
+    // The reader looks up the same few dozen names again and again, mostly from the same
+    // literals: one recalled here skips its checks and the index. Made with the index.
+    mutable std::unique_ptr<std::array<Recalled, kRecalled>> recalled_;
 };
 
 }  // namespace nfe

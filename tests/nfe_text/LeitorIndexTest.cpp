@@ -193,7 +193,10 @@ void EveryReadMatchesThePlainSearch(bool asParts) {
                 leitor.SetArquivo(std::move(text));
                 return;
             }
-            const std::u16string before = r.Text(r.Below(40)), after = r.Text(r.Below(40));
+            const std::u16string before = r.Text(r.Below(40));
+            // Now and then a text large enough for the index to recall the names sought.
+            const std::u16string after =
+                r.Text(r.Below(40)) + (r.Below(3) == 0 ? std::u16string(70000, u'x') : u"");
             auto whole = std::make_shared<const nfe::TaggedText>(before + text + after);
             leitor.SetArquivo({std::move(whole), before.size(), before.size() + text.size()});
         };
