@@ -190,7 +190,7 @@ void TLeitor::SetGrupoSpan(Span value) {
     grupoTextValid_ = false;
 }
 
-TLeitor::Span TLeitor::Level(int index) const {
+const TLeitor::Span& TLeitor::Level(int index) const {
     if (index < 0 || index >= kLevels) throw rtl::EListError(index);
     return index == 0 ? arquivo_ : levels_[index];
 }
@@ -207,8 +207,8 @@ bool TLeitor::SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16s
     const std::u16string_view tf = Trimmed(TagFim).empty() ? ti : Trimmed(TagFim);
     const size_t l = tf.size();
 
-    const Span source = Level(nivel - 1);
-    SetGrupoSpan({});
+    // The level's text stays as it is until the end: levels above it change, not it.
+    const Span& source = Level(nivel - 1);
     // Positions below are relative to the level's text, as if it stood alone.
     const size_t size = source.end - source.begin;
     // "<" or "</", a name and the character after it, sought in the level's text.
@@ -242,7 +242,7 @@ bool TLeitor::SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16s
         offset = e != npos ? e + l + 3 : std::min(offset + l + 2, size);
     }
     mark.version = versions_[nivel - 1];
-    mark.tagFim.assign(tf);
+    if (mark.tagFim != tf) mark.tagFim.assign(tf);
     mark.item = std::max(item, 1);
     mark.offset = offset;
     // Only a start tag before the first closing tag counts: keep through that tag and one more.
@@ -253,13 +253,19 @@ bool TLeitor::SelecionaGrupo(int nivel, std::u16string_view TagInicio, std::u16s
     size_t s = find(start, false, u'>', offset, windowEnd);
     if (s == npos) s = find(start, false, u' ', offset, windowEnd);
     if (s == npos) s = find(start, false, u':', offset, windowEnd);
-    if (s == npos) return false;
+    if (s == npos) {
+        SetGrupoSpan({});
+        return false;
+    }
 
     const size_t e = findClosing(s, windowEnd);
     Span result{source.text, source.begin + s,
                 source.begin + s + std::min(windowEnd - s, e != npos ? e - s + l + 3 : l + 2)};
     result.end = result.begin + TrimmedRight(result.View()).size();
-    if (nivel < 0 || nivel >= kLevels) throw rtl::EListError(nivel);
+    if (nivel < 0 || nivel >= kLevels) {
+        SetGrupoSpan({});
+        throw rtl::EListError(nivel);
+    }
     levels_[nivel] = result;
     versions_[nivel] = ++lastVersion_;
     SetGrupoSpan(std::move(result));

@@ -111,7 +111,7 @@ class TLeitor {
 
     static std::shared_ptr<const TaggedText> EmptyText();
     // Level 0 is Arquivo; "List index out of bounds (%d)" outside 0 to 10.
-    Span Level(int index) const;
+    const Span& Level(int index) const;
     void SetGrupoSpan(Span value);
     // The parts of the text being replaced get texts of their own, so that it can go.
     void DetachFrom(const std::shared_ptr<const TaggedText>& old);
