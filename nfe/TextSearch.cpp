@@ -41,6 +41,15 @@ size_t FirstLane(Comparison lanes) {
     return 128 / bits;
 }
 
+// Whether a comparison of lanes held for any lane.
+template <class Comparison>
+bool AnyLane(Comparison lanes) {
+    static_assert(sizeof lanes == 16);
+    uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 }  // namespace
 
 // The position of c at or after from; npos when there is none.
@@ -49,6 +58,13 @@ size_t FindChar(std::u16string_view text, char16_t c, size_t from) {
     const char16_t* s = text.data();
     const uint16_t wanted = c;
     size_t i = from;
+    // Sixteen characters at a time, passed over at once when none is c.
+    for (; i + 16 <= n; i += 16) {
+        const auto low = LoadLanes(s + i) == wanted, high = LoadLanes(s + i + 8) == wanted;
+        if (!AnyLane(low | high)) continue;
+        if (const size_t lane = FirstLane(low); lane < 8) return i + lane;
+        return i + 8 + FirstLane(high);
+    }
     for (; i + 8 <= n; i += 8)
         if (const size_t lane = FirstLane(LoadLanes(s + i) == wanted); lane < 8) return i + lane;
     for (; i < n; ++i)
@@ -80,23 +96,35 @@ size_t FindText(std::u16string_view text, std::u16string_view pattern, size_t fr
     const size_t last = text.size() - m;
     const char16_t* s = text.data();
     const uint16_t head = pattern.front(), tail = pattern.back();
-    const auto matchesAt = [&](size_t at) { return text.compare(at, m, pattern) == 0; };
-    size_t i = from;
-    // Eight places at a time whose first and last characters both fit; only those compared.
-    for (; i + 8 <= last + 1; i += 8) {
-        const auto fits = (LoadLanes(s + i) == head) & (LoadLanes(s + i + m - 1) == tail);
+    // The eight places from at whose first and last characters both fit.
+    const auto fitting = [&](size_t at) {
+        return (LoadLanes(s + at) == head) & (LoadLanes(s + at + m - 1) == tail);
+    };
+    // The first of the eight places from at that fits and matches; npos when none does.
+    const auto matchIn = [&](auto fits, size_t at) {
         uint64_t halves[2];  // four lanes of 16 bits each, the first in the low bits
         std::memcpy(halves, &fits, sizeof halves);
-        if ((halves[0] | halves[1]) == 0) continue;
         for (size_t half = 0; half < 2; ++half)
             for (uint64_t bits = halves[half]; bits != 0;) {
                 const size_t lane = static_cast<size_t>(std::countr_zero(bits)) / 16;
-                if (matchesAt(i + half * 4 + lane)) return i + half * 4 + lane;
+                const size_t place = at + half * 4 + lane;
+                if (text.compare(place, m, pattern) == 0) return place;
                 bits &= ~(uint64_t{0xFFFF} << (lane * 16));
             }
+        return npos;
+    };
+    size_t i = from;
+    // Sixteen places at a time, passed over at once when none fits.
+    for (; i + 16 <= last + 1; i += 16) {
+        const auto low = fitting(i), high = fitting(i + 8);
+        if (!AnyLane(low | high)) continue;
+        if (const size_t at = matchIn(low, i); at != npos) return at;
+        if (const size_t at = matchIn(high, i + 8); at != npos) return at;
     }
+    for (; i + 8 <= last + 1; i += 8)
+        if (const size_t at = matchIn(fitting(i), i); at != npos) return at;
     for (; i <= last; ++i)
-        if (s[i] == head && matchesAt(i)) return i;
+        if (s[i] == head && text.compare(i, m, pattern) == 0) return i;
     return npos;
 }
 
@@ -105,6 +133,13 @@ size_t FindNonAscii(std::u16string_view text, size_t from) {
     const char16_t* s = text.data();
     const uint16_t ascii = 0x7F;
     size_t i = from;
+    // Sixteen characters at a time, passed over at once when all are plain ASCII.
+    for (; i + 16 <= n; i += 16) {
+        const auto low = LoadLanes(s + i) > ascii, high = LoadLanes(s + i + 8) > ascii;
+        if (!AnyLane(low | high)) continue;
+        if (const size_t lane = FirstLane(low); lane < 8) return i + lane;
+        return i + 8 + FirstLane(high);
+    }
     for (; i + 8 <= n; i += 8)
         if (const size_t lane = FirstLane(LoadLanes(s + i) > ascii); lane < 8) return i + lane;
     for (; i < n; ++i)
