@@ -51,41 +51,47 @@ class TRestauraArquivo {
     TLeitor::TParte arquivo_;
 };
 
-// The item texts of the document, each given to the tag reader as its whole text. Where the
-// items are written without CR LF pairs their text is a part of the document as it stands,
-// and so is each item text (unless removing the items before joined it from text around
-// them): the reader then reads it as that part of the document, sharing its text and tag
-// index, instead of a copy that would need an index of its own.
+// The items text as a part of a text with a tag index: where the items are written without CR
+// LF pairs it is a part of the document as it stands, sharing the document's index; otherwise
+// it is the items text without them, in a text of its own with one index for all items.
+TLeitor::TParte ParteDosItens(const TLeitor::TParte& Documento) {
+    const std::u16string_view documento = Documento.Vista();
+    const std::u16string_view trecho = det::TrechoDosItens(documento);
+    if (trecho.empty()) return {Documento.Texto, Documento.Inicio, Documento.Inicio};
+    if (FindChar(trecho, u'\r') == npos || FindText(trecho, u"\r\n") == npos) {
+        const std::size_t inicio = Documento.Inicio + (trecho.data() - documento.data());
+        return {Documento.Texto, inicio, inicio + trecho.size()};
+    }
+    auto texto = std::make_shared<const TaggedText>(det::SemCRLF(trecho));
+    const std::size_t tamanho = texto->Text().size();
+    return {std::move(texto), 0, tamanho};
+}
+
+// The item texts of the document, each given to the tag reader as its whole text: as a part of
+// the items text, sharing its text and tag index, unless removing the items before joined it
+// from text around them (then as a copy of its own).
 class TItensDoDocumento {
   public:
     explicit TItensDoDocumento(const TLeitor::TParte& Documento)
-        : documento_(Documento),
-          trecho_(det::TrechoDosItens(Documento.Vista())),
-          semQuebras_(FindChar(trecho_, u'\r') == npos || FindText(trecho_, u"\r\n") == npos),
-          texto_(semQuebras_ ? std::u16string() : det::SemCRLF(trecho_)),
-          itens_(semQuebras_ ? trecho_ : std::u16string_view(texto_)) {}
+        : itens_(ParteDosItens(Documento)), walk_(itens_.Vista()) {}
 
-    std::u16string_view Atual() const { return itens_.TextoAtual(); }
-    void Avancar() { itens_.Avancar(); }
+    std::u16string_view Atual() const { return walk_.TextoAtual(); }
+    void Avancar() { walk_.Avancar(); }
 
     // Makes the current item text the reader's whole text.
     void Entregar(TLeitor& Leitor) const {
-        const std::size_t posicao = itens_.PosicaoAtual();
-        if (!semQuebras_ || posicao == npos) {
+        const std::size_t posicao = walk_.PosicaoAtual();
+        if (posicao == npos) {
             Leitor.SetArquivo(std::u16string(Atual()));
             return;
         }
-        const std::size_t inicio =
-            documento_.Inicio + (trecho_.data() - documento_.Vista().data()) + posicao;
-        Leitor.SetArquivo({documento_.Texto, inicio, inicio + Atual().size()});
+        const std::size_t inicio = itens_.Inicio + posicao;
+        Leitor.SetArquivo({itens_.Texto, inicio, inicio + Atual().size()});
     }
 
   private:
-    const TLeitor::TParte& documento_;
-    const std::u16string_view trecho_;
-    const bool semQuebras_;
-    const std::u16string texto_;  // the items text, when it had CR LF pairs to remove
-    det::TItensTexto itens_;
+    const TLeitor::TParte itens_;
+    det::TItensTexto walk_;
 };
 
 }  // namespace

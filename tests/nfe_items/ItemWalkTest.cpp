@@ -288,9 +288,9 @@ std::vector<std::string> ItensLidos(const std::u16string& documento) {
 }
 
 // Items written without CR LF pairs are read as parts of the document; with CR LF pairs put
-// between any of their characters (and removed again before the items are cut) each is read
-// from a copy of its text. Both must read the same, as must items joined from text around an
-// item taken before them, which are always read from a copy.
+// between any of their characters (removed again before the items are cut) as parts of the
+// items text without them, a text of its own. Both must read the same, as must items joined
+// from text around an item taken before them, which are read from copies of their own.
 TEST(ItemWalk, ItemsReadInPlaceEqualItemsReadFromCopies) {
     const std::u16string grupos = Fixture("items-4.00-grupos.xml");
     const std::u16string itens(nfe::det::TrechoDosItens(grupos));
