@@ -220,7 +220,8 @@ std::u16string ParseText(std::string_view Texto, bool Decode, bool IsUTF8) {
     }
     if (IsUTF8) return DecodedUtf8Bytes(Texto);
     std::u16string t = AnsiToNativeString(Texto);
-    DecodeDocumentEntities(t);
+    // Every entity starts with "&": a text without one, sought in its bytes, is done.
+    if (Texto.find('&') != std::string_view::npos) DecodeDocumentEntities(t);
     return t;
 }
 
