@@ -73,14 +73,14 @@ TLeitor::TParte ParteDosItens(const TLeitor::TParte& Documento) {
 class TItensDoDocumento {
   public:
     explicit TItensDoDocumento(const TLeitor::TParte& Documento)
-        : itens_(ParteDosItens(Documento)), walk_(itens_.Vista()) {}
+        : itens_(ParteDosItens(Documento)), percurso_(itens_.Vista()) {}
 
-    std::u16string_view Atual() const { return walk_.TextoAtual(); }
-    void Avancar() { walk_.Avancar(); }
+    std::u16string_view Atual() const { return percurso_.TextoAtual(); }
+    void Avancar() { percurso_.Avancar(); }
 
     // Makes the current item text the reader's whole text.
     void Entregar(TLeitor& Leitor) const {
-        const std::size_t posicao = walk_.PosicaoAtual();
+        const std::size_t posicao = percurso_.PosicaoAtual();
         if (posicao == npos) {
             Leitor.SetArquivo(std::u16string(Atual()));
             return;
@@ -91,7 +91,7 @@ class TItensDoDocumento {
 
   private:
     const TLeitor::TParte itens_;
-    det::TItensTexto walk_;
+    det::TItensTexto percurso_;
 };
 
 }  // namespace
