@@ -1,6 +1,8 @@
 #pragma once
 // A text with an index of its tags, for the tag reader: finding a tag inside a part of a large
 // text costs a look-up in the index, not a scan of that part. The index is built on first use.
+// A text serves one reader at a time: its searches keep notes (the index, where the searches of
+// each name ended, the names looked up lately).
 #include <array>
 #include <cstdint>
 #include <memory>
