@@ -15,18 +15,6 @@ constexpr size_t kScanBelow = 256;
 // Names looked up are recalled in texts from this size on.
 constexpr size_t kRecallFrom = 64 * 1024;
 
-// What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
-constexpr auto kDelimiters = [] {
-    std::array<bool, 128> table{};
-    for (char16_t c = 0; c <= u' '; ++c) table[c] = true;
-    for (const char16_t c : u"<>/:") table[c] = true;  // the terminating zero is a control
-    return table;
-}();
-
-bool IsDelimiter(char16_t c) {
-    return c < kDelimiters.size() && kDelimiters[c];
-}
-
 // The key of a tag name in capitals, taken from its length and five of its characters (no
 // chain of steps over every character). Two names may share a key; every candidate is compared
 // with what is sought, so that only costs time.
@@ -48,7 +36,7 @@ TaggedText::TaggedText(std::u16string text)
 
 TaggedText::Name::Name(const TaggedText& text, std::u16string_view name) : name_(name) {
     if (text.Recall(*this)) return;
-    plain_ = !name.empty() && std::none_of(name.begin(), name.end(), IsDelimiter);
+    plain_ = !name.empty() && std::none_of(name.begin(), name.end(), EndsTagName);
     if (!plain_ || !text.Indexed()) return;
     slot_ = text.Lookup(KeyOf(name.data(), name.size()));
     absent_ = slot_ == nullptr;
@@ -101,7 +89,7 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
     const bool closing = pattern.size() > 1 && pattern[1] == u'/';
     const size_t nameStart = closing ? 2 : 1;
     size_t nameEnd = nameStart;
-    while (nameEnd < pattern.size() && !IsDelimiter(pattern[nameEnd])) ++nameEnd;
+    while (nameEnd < pattern.size() && !EndsTagName(pattern[nameEnd])) ++nameEnd;
     // Without a name, or without a delimiter after it, the pattern is not one tag of the index.
     if (nameEnd == nameStart || nameEnd == pattern.size() || !Indexed())
         return Scan(pattern, from, to, ignoreCase);
@@ -113,11 +101,9 @@ size_t TaggedText::Find(std::u16string_view pattern, size_t from, size_t to,
     return npos;
 }
 
-size_t TaggedText::FindTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
-                           bool ignoreCase) const {
-    // The usual search of the reader, for a name the text lacks, ends here.
-    if (name.absent_ && IsDelimiter(end)) return npos;
-    if (!name.plain_ || !IsDelimiter(end))
+size_t TaggedText::FindTagOf(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                             bool ignoreCase) const {
+    if (!name.plain_ || !EndsTagName(end))
         return FindTagPattern(name, closing, end, from, to, ignoreCase);
     if (!indexed_) return ScanTag(name, closing, end, from, to, ignoreCase);
     to = std::min(to, text_.size());
@@ -243,7 +229,7 @@ void TaggedText::Build() const {
         const bool closing = p + 1 < n && s[p + 1] == u'/';
         const size_t nameStart = p + 1 + closing;
         size_t q = nameStart;
-        while (q < n && !IsDelimiter(s[q])) ++q;
+        while (q < n && !EndsTagName(s[q])) ++q;
         // No pattern with a name and a delimiter can start here.
         if (q == nameStart || q == n) continue;
         const uint32_t key = KeyOf(s + nameStart, q - nameStart);

@@ -15,6 +15,18 @@
 
 namespace nfe {
 
+// What ends a tag name. Every pattern the reader seeks ends in one of ">", " " or ":".
+inline constexpr auto kTagNameEnds = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = 0; c <= u' '; ++c) table[c] = true;
+    for (const char16_t c : u"<>/:") table[c] = true;  // the terminating zero is a control
+    return table;
+}();
+
+inline bool EndsTagName(char16_t c) {
+    return c < kTagNameEnds.size() && kTagNameEnds[c];
+}
+
 class TaggedText {
     // The entry of a distinct name key: where its positions start in positions_, those of its
     // opening tags and then those of its closing tags, and how many.
@@ -58,7 +70,11 @@ class TaggedText {
     size_t Find(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
     // Find of "<" (or "</" when closing), the name and end, without making that text.
     size_t FindTag(const Name& name, bool closing, char16_t end, size_t from, size_t to,
-                   bool ignoreCase) const;
+                   bool ignoreCase) const {
+        // The usual search of the reader, for a name the text lacks, ends here.
+        if (name.absent_ && EndsTagName(end)) return npos;
+        return FindTagOf(name, closing, end, from, to, ignoreCase);
+    }
 
   private:
     // A name looked up lately in an indexed text, found again by where its text stands.
@@ -91,6 +107,9 @@ class TaggedText {
     bool TagAt(std::u16string_view name, bool closing, char16_t end, size_t at,
                bool ignoreCase) const;
     size_t Scan(std::u16string_view pattern, size_t from, size_t to, bool ignoreCase) const;
+    // FindTag of a name the text may hold.
+    size_t FindTagOf(const Name& name, bool closing, char16_t end, size_t from, size_t to,
+                     bool ignoreCase) const;
     // FindTag of a name that is not plain or an end that is no delimiter.
     size_t FindTagPattern(const Name& name, bool closing, char16_t end, size_t from, size_t to,
                           bool ignoreCase) const;
