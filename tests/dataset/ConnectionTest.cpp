@@ -15,7 +15,7 @@ TEST(Connection, AMissingClientLibraryGivesTheConnectionMessage) {
     connection.SetLibraryLocation("/opt/nowhere/fbClient.so");
     Query query(connection, "qrUsuario");
     query.SQL().Add("select * from usuarios");
-    EXPECT_EQ(ErrorOf([&] { query.Open(); }),
+    EXPECT_EQ(MessageOf([&] { query.Open(); }),
               "None of the dynamic libraries can be found or is not loadable: "
               "/opt/nowhere/fbClient.so !\n"
               "Use TZConnection.LibraryLocation if the location is invalid.");
@@ -30,7 +30,7 @@ TEST(Connection, AMissingDatabaseGivesTheClientsTextAndLaterOpensTryAgain) {
     connection.SetDatabase(db.Path() + ".missing");
     Query query(connection, "qrAux");
     query.SQL().Add("select 1 from rdb$database");
-    std::string message = ErrorOf([&] { query.Open(); });
+    std::string message = MessageOf([&] { query.Open(); });
     EXPECT_NE(message.find("I/O error"), std::string::npos) << message;
     EXPECT_FALSE(connection.Connected());
 
@@ -66,15 +66,15 @@ TEST_F(TransactionTest, AnExplicitTransactionIsAllOrNothing) {
 
     connection.StartTransaction();
     Insert(3);
-    EXPECT_EQ(ErrorOf([&] { connection.StartTransaction(); }), "A transaction is already active");
+    EXPECT_EQ(MessageOf([&] { connection.StartTransaction(); }), "A transaction is already active");
     connection.Commit();
     EXPECT_EQ(Committed("select list(CODIGO) from ITEM"), u"3");
-    EXPECT_EQ(ErrorOf([&] { connection.Commit(); }), "No transaction is active");
+    EXPECT_EQ(MessageOf([&] { connection.Commit(); }), "No transaction is active");
 
     // A failing statement inside leaves the transaction to be rolled back by its owner.
     connection.StartTransaction();
     Insert(4);
-    EXPECT_NE(ErrorOf([&] { Insert(3); }).find("PRIMARY"), std::string::npos);
+    EXPECT_NE(MessageOf([&] { Insert(3); }).find("PRIMARY"), std::string::npos);
     connection.Rollback();
     EXPECT_EQ(Committed("select list(CODIGO) from ITEM"), u"3");
 }

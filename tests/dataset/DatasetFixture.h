@@ -2,12 +2,12 @@
 // A fresh embedded database with two small tables and a connection configured for it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "dataset/Connection.h"
 #include "dataset/Query.h"
 #include "dataset/UpdateSQL.h"
+#include "support/ErrorMessage.h"
 #include "support/TempDatabase.h"
 
 class DatasetTest : public ::testing::Test {
@@ -64,12 +64,3 @@ create table ITEM (
     dataset::Connection connection;
 };
 
-// The message of the error that f raises.
-inline std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}

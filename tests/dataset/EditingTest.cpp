@@ -96,7 +96,7 @@ TEST_F(EditingTest, EditLocatesTheRowByItsValuesAsRead) {
 
 TEST_F(EditingTest, DeleteRemovesTheCurrentRow) {
     query.Open();
-    EXPECT_EQ(ErrorOf([&] { query.Delete(); }),
+    EXPECT_EQ(MessageOf([&] { query.Delete(); }),
               "qrPessoa: Cannot perform this operation on an empty dataset");
     AppendPessoa(u"111", u"Ana");
     AppendPessoa(u"222", u"Bia");
@@ -114,7 +114,7 @@ TEST_F(EditingTest, ANullInANotNullColumnIsRefusedWithTheDatabasesMessage) {
     query.Open();
     query.Append();
     query.FieldByName("PESNOME").SetAsString(u"Sem doc");
-    std::string message = ErrorOf([&] { query.Post(); });
+    std::string message = MessageOf([&] { query.Post(); });
     EXPECT_NE(message.find("validation error for column \"PESSOA\".\"PESDOCUMENTO\", value "
                            "\"*** null ***\""),
               std::string::npos)
@@ -173,14 +173,14 @@ TEST_F(EditingTest, MovingAwayPostsAPendingChangeAndReadOnlyQueriesRefuseChanges
     readOnly.SQL().Add("select * from PESSOA");
     readOnly.Open();
     for (auto action : {&Query::Append, &Query::Edit, &Query::Delete})
-        EXPECT_EQ(ErrorOf([&] { (readOnly.*action)(); }),
+        EXPECT_EQ(MessageOf([&] { (readOnly.*action)(); }),
                   "qrUsuario: Cannot modify a read-only dataset");
 }
 
 TEST_F(EditingTest, ClosedQueriesRefuseNavigation) {
-    EXPECT_EQ(ErrorOf([&] { query.Next(); }),
+    EXPECT_EQ(MessageOf([&] { query.Next(); }),
               "qrPessoa: Cannot perform this operation on a closed dataset");
-    EXPECT_EQ(ErrorOf([&] { query.RecordCount(); }),
+    EXPECT_EQ(MessageOf([&] { query.RecordCount(); }),
               "qrPessoa: Cannot perform this operation on a closed dataset");
 }
 

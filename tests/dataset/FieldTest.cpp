@@ -64,7 +64,7 @@ TEST_F(FieldTest, ValuesConvertBetweenFieldTypes) {
     EXPECT_TRUE(codigo.IsNull());
     EXPECT_EQ(codigo.AsString(), u"");
     EXPECT_EQ(codigo.AsInteger(), 0);
-    EXPECT_EQ(ErrorOf([&] { codigo.SetAsString(u"abc"); }), "'abc' is not a valid integer value");
+    EXPECT_EQ(MessageOf([&] { codigo.SetAsString(u"abc"); }), "'abc' is not a valid integer value");
 
     doc.SetAsInteger(123456);
     EXPECT_EQ(doc.AsString(), u"123456");
@@ -86,7 +86,7 @@ TEST_F(FieldTest, ValuesConvertBetweenFieldTypes) {
     EXPECT_DOUBLE_EQ(query.FieldByName("DATA").AsDateTime(),
                      rtl::EncodeDate(2024, 5, 31) + rtl::EncodeTime(10, 30, 0, 0));
     EXPECT_TRUE(query.FieldByName("FORCODIGO").IsNull());
-    EXPECT_EQ(ErrorOf([&] { query.FieldByName("PESNOME").SetAsString(u"x"); }),
+    EXPECT_EQ(MessageOf([&] { query.FieldByName("PESNOME").SetAsString(u"x"); }),
               "qrPessoa: Dataset not in edit or insert mode");
 }
 
@@ -104,20 +104,20 @@ TEST_F(FieldTest, TheFixedFieldListIsCheckedWhenTheQueryOpens) {
     EXPECT_EQ(fixed.FieldByName("pesdocumento").DisplayLabel(), u"Documento");
     EXPECT_EQ(fixed.FieldByName("PESNOME").DisplayLabel(), u"PESNOME");
     EXPECT_EQ(fixed.FindField("DATA"), nullptr);
-    EXPECT_EQ(ErrorOf([&] { fixed.FieldByName("DATA"); }), "qrFixo: Field 'DATA' not found");
+    EXPECT_EQ(MessageOf([&] { fixed.FieldByName("DATA"); }), "qrFixo: Field 'DATA' not found");
     fixed.Close();
 
     Query missing(connection, "qrFalta");
     missing.SQL().Add("select PESNOME from PESSOA");
     missing.AddField({"PESNOME", FieldType::String, 10});
     missing.AddField({"PESNASCIMENTO", FieldType::DateTime});
-    EXPECT_EQ(ErrorOf([&] { missing.Open(); }), "qrFalta: Field 'PESNASCIMENTO' not found");
+    EXPECT_EQ(MessageOf([&] { missing.Open(); }), "qrFalta: Field 'PESNASCIMENTO' not found");
     EXPECT_FALSE(missing.Active());
 
     Query mismatch(connection, "qrTipo");
     mismatch.SQL().Add("select PESNOME from PESSOA");
     mismatch.AddField({"PESNOME", FieldType::Integer});
-    EXPECT_EQ(ErrorOf([&] { mismatch.Open(); }),
+    EXPECT_EQ(MessageOf([&] { mismatch.Open(); }),
               "qrTipo: Type mismatch for field 'PESNOME', expecting: Integer actual: String");
 }
 

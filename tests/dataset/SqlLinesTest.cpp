@@ -82,9 +82,9 @@ TEST_F(FilterLinesTest, AFilterLineBringsItsParameterIntoBeing) {
 }
 
 TEST_F(FilterLinesTest, LinesOutsideTheTextAndUnknownParametersAreErrors) {
-    EXPECT_EQ(ErrorOf([&] { query.SQL().Set(8, "x"); }), "List index out of bounds (8)");
-    EXPECT_EQ(ErrorOf([&] { (void)query.SQL()[-1]; }), "List index out of bounds (-1)");
-    EXPECT_EQ(ErrorOf([&] { query.ParamByName("xNada"); }), "Parameter 'xNada' not found");
+    EXPECT_EQ(MessageOf([&] { query.SQL().Set(8, "x"); }), "List index out of bounds (8)");
+    EXPECT_EQ(MessageOf([&] { (void)query.SQL()[-1]; }), "List index out of bounds (-1)");
+    EXPECT_EQ(MessageOf([&] { query.ParamByName("xNada"); }), "Parameter 'xNada' not found");
 }
 
 TEST_F(FilterLinesTest, ValuesTravelAsParametersNeverAsText) {
@@ -103,7 +103,7 @@ TEST_F(FilterLinesTest, ValuesTravelAsParametersNeverAsText) {
 TEST_F(FilterLinesTest, APatternLongerThanTheColumnNeedsACastParameter) {
     const std::u16string pattern = u"%" + std::u16string(40, u'a') + u"%";
     query.ParamByName("xRazao").SetAsString(pattern);
-    EXPECT_NE(ErrorOf([&] { query.Open(); }).find("string right truncation"), std::string::npos);
+    EXPECT_NE(MessageOf([&] { query.Open(); }).find("string right truncation"), std::string::npos);
     query.SQL().Set(2, "where PESNOME like cast(:xRazao as varchar(8191))");
     query.Open();
     EXPECT_EQ(query.RecordCount(), 0);

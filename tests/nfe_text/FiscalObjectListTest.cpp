@@ -5,6 +5,7 @@
 #include "FiscalObjectList.h"
 #include "rtl/Currency.h"
 #include "rtl/Exceptions.h"
+#include "support/ErrorMessage.h"
 
 namespace {
 
@@ -41,16 +42,6 @@ using TCountedCollection = nfe::TFiscalCollection<TCountedItem>;
 int CompareKeys(const nfe::TFiscalObject& l, const nfe::TFiscalObject& r) {
     const int a = static_cast<const TTestItem&>(l).key, b = static_cast<const TTestItem&>(r).key;
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-template <class F>
-std::string MessageOf(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(FiscalCollection, NewAppendsAZeroFilledItem) {

@@ -5,6 +5,7 @@
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Text.h"
+#include "support/ErrorMessage.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ rtl::Variant Read(nfe::TTipoCampo tipo, std::u16string_view content, bool floatI
     l.FloatIsIntString = floatIsInt;
     l.SetGrupo(u"<g><v>" + std::u16string(content) + u"</v></g>");
     return l.rCampo(tipo, u"v");
-}
-
-template <class F>
-std::string MessageOf(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(LeitorCampo, TagSearchIgnoresCaseContentKeepsIt) {

@@ -4,18 +4,9 @@
 #include "rtl/Currency.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
+#include "support/ErrorMessage.h"
 
 namespace {
-
-template <class F>
-std::string MessageOf(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(StrToInt, AcceptsOnlyASignAndDigitsWithin32Bits) {
     struct Case {
