@@ -1,5 +1,6 @@
 #include "FiscalNFeNotaFiscal.h"
 
+#include "FiscalNFeTextoDaCarga.h"
 #include "TextEncoding.h"
 #include "TextParsing.h"
 #include "rtl/Text.h"
@@ -34,18 +35,33 @@ bool NotaFiscal::LerXML(std::u16string AXML) {
     std::u16string().swap(AXML);
     std::u16string texto = ParseText(bytes, true, utf8);
     std::string().swap(bytes);
-    texto = FastStringReplace(texto, AtributoNamespaceNFe, u"", rfReplaceAll);
-    FNFeR.Leitor.SetArquivo(std::move(texto));
-    FNFeR.LerXml();
+    LerTexto(std::move(texto));
+    return true;
+}
+
+bool NotaFiscal::LerXMLDosBytes(std::string_view AXML) {
+    FXMLOriginal = XMLOriginalDosBytes(AXML);
+    GuardarAssinado();
+    LerTexto(ParseText(AXML, true, BytesDeclaramUTF8(AXML)));
     return true;
 }
 
 void NotaFiscal::SetXMLOriginal(const std::u16string& AValue) {
     FXMLOriginal = ConverteXMLtoUTF8(AValue);
+    GuardarAssinado();
+}
+
+void NotaFiscal::GuardarAssinado() {
     if (XmlEstaAssinado(FXMLOriginal))
         FXMLAssinado = FXMLOriginal;
     else
         FXMLAssinado.clear();
+}
+
+void NotaFiscal::LerTexto(std::u16string texto) {
+    RemoverTodas(texto, AtributoNamespaceNFe);
+    FNFeR.Leitor.SetArquivo(std::move(texto));
+    FNFeR.LerXml();
 }
 
 }  // namespace nfe

@@ -2,6 +2,7 @@
 // One loaded NF-e document of the collection: the document, the reader that fills it and the
 // text it was read from.
 #include <string>
+#include <string_view>
 
 #include "nfeNFe.h"
 #include "nfeNFeR.h"
@@ -20,6 +21,8 @@ class NotaFiscal {
 
     // Reads the text of one document into NFe; true, or the reader's error.
     bool LerXML(std::u16string AXML);
+    // LerXML of the widened bytes, for the loading: the bytes of one document of the file.
+    bool LerXMLDosBytes(std::string_view AXML);
 
     const std::u16string& XML() const { return FXMLOriginal; }
     void SetXML(const std::u16string& AValue) { LerXML(AValue); }
@@ -38,6 +41,11 @@ class NotaFiscal {
     std::u16string NomeArq;
 
   private:
+    // XMLAssinado from XMLOriginal.
+    void GuardarAssinado();
+    // The decoded text, without the NF-e namespace attribute, read into NFe.
+    void LerTexto(std::u16string texto);
+
     TNFe FNFe;
     TNFeR FNFeR{FNFe};
     std::u16string FXMLAssinado;

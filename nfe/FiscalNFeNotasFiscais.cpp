@@ -1,15 +1,18 @@
 #include "FiscalNFeNotasFiscais.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <string_view>
 
 #include "FiscalNFeExceptions.h"
+#include "FiscalNFeTextoDaCarga.h"
 #include "TextEncoding.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
@@ -89,6 +92,30 @@ std::string TextoNarrowNativo(const std::u16string& Texto) {
     return rtl::Utf16ToAnsi(ConverteXMLtoNativeString(Texto));
 }
 
+// The first place of a closing tag at or after a position, found with a search that skips
+// ahead (the library's stops at every "<" of an XML text). A place is sought again only when
+// the position has passed the last one found, so that a text of many documents is scanned once.
+class ProximaTag {
+  public:
+    ProximaTag(std::string_view texto, std::string_view tag)
+        : texto_(texto), busca_(tag.begin(), tag.end()) {}
+
+    size_t APartirDe(size_t inicio) {
+        if (!buscada_ || (pos_ != std::string_view::npos && pos_ < inicio)) {
+            const auto achada = std::search(texto_.begin() + inicio, texto_.end(), busca_);
+            pos_ = achada == texto_.end() ? std::string_view::npos : achada - texto_.begin();
+            buscada_ = true;
+        }
+        return pos_;
+    }
+
+  private:
+    std::string_view texto_;
+    std::boyer_moore_horspool_searcher<std::string_view::const_iterator> busca_;
+    size_t pos_ = std::string_view::npos;
+    bool buscada_ = false;
+};
+
 }  // namespace
 
 TNotasFiscais::TNotasFiscais(TFiscalNFe* AOwner) : FFiscalNFe(AOwner) {
@@ -117,18 +144,12 @@ void TNotasFiscais::SetItems(int Index, const NotaFiscal* Value) {
 }
 
 bool TNotasFiscais::LoadFromFile(const std::u16string& CaminhoArquivo) {
-    std::string r;
-    {
-        const std::string bytes = LerBytesDoArquivo(CaminhoArquivo);
-        std::u16string texto = rtl::AnsiToUtf16(bytes);
-        // Only bytes that are UTF-8 may be taken for UTF-8: any other undeclared file is
-        // read in the ANSI code page, so that its accented letters survive.
-        if (EhUTF8Valido(bytes))
-            texto = InserirDeclaracaoXMLSeNecessario(texto, CUTF8DeclaracaoXML);
-        r = TextoNarrowNativo(texto);
-    }
+    std::string bytes = LerBytesDoArquivo(CaminhoArquivo);
+    // Only bytes that are UTF-8 may be taken for UTF-8: any other undeclared file is read in
+    // the ANSI code page, so that its accented letters survive.
+    const bool utf8 = EhUTF8Valido(bytes);
     const int k = Count();
-    const bool result = CarregarDocumentos(std::move(r));
+    const bool result = CarregarDocumentos(TextoNativoDosBytes(std::move(bytes), utf8));
     if (result)
         for (int i = k; i < Count(); ++i) FItems[i]->NomeArq = CaminhoArquivo;
     return result;
@@ -137,9 +158,8 @@ bool TNotasFiscais::LoadFromFile(const std::u16string& CaminhoArquivo) {
 bool TNotasFiscais::LoadFromStream(std::istream& AStream) {
     AStream.clear();
     AStream.seekg(0);
-    const std::string bytes{std::istreambuf_iterator<char>(AStream),
-                            std::istreambuf_iterator<char>()};
-    return CarregarDocumentos(TextoNarrowNativo(rtl::AnsiToUtf16(bytes)));
+    std::string bytes{std::istreambuf_iterator<char>(AStream), std::istreambuf_iterator<char>()};
+    return CarregarDocumentos(TextoNativoDosBytes(std::move(bytes), false));
 }
 
 bool TNotasFiscais::LoadFromString(const std::u16string& AXMLString) {
@@ -149,25 +169,18 @@ bool TNotasFiscais::LoadFromString(const std::u16string& AXMLString) {
 bool TNotasFiscais::CarregarDocumentos(std::string R) {
     constexpr std::string_view FimNFe = "</NFe>", FimNfeProc = "</nfeProc>",
                                FimProcNFe = "</procNFe>";
+    const std::string_view texto = R;
+    ProximaTag nfe(texto, FimNFe), nfeProc(texto, FimNfeProc), procNFe(texto, FimProcNFe);
     size_t inicio = 0;
-    // The first occurrence of a tag at or after inicio; searched again only when inicio has
-    // passed it, so that a text of many documents is scanned once.
-    const auto proxima = [&](std::string_view tag, size_t& pos) {
-        if (pos != std::string::npos && pos < inicio) pos = R.find(tag, inicio);
-        return pos;
-    };
-    size_t posNFe = R.find(FimNFe), posNfeProc = R.find(FimNfeProc),
-           posProcNFe = R.find(FimProcNFe);
-    while (proxima(FimNFe, posNFe) != std::string::npos) {
-        size_t fim = proxima(FimNfeProc, posNfeProc);
-        if (fim == std::string::npos) fim = proxima(FimProcNFe, posProcNFe);
-        fim = fim != std::string::npos ? fim + FimNfeProc.size() : posNFe + FimNFe.size();
-        std::u16string peca = rtl::AnsiToUtf16(std::string_view(R).substr(inicio, fim - inicio));
+    while (nfe.APartirDe(inicio) != std::string::npos) {
+        size_t fim = nfeProc.APartirDe(inicio);
+        if (fim == std::string::npos) fim = procNFe.APartirDe(inicio);
+        fim = fim != std::string::npos ? fim + FimNfeProc.size()
+                                       : nfe.APartirDe(inicio) + FimNFe.size();
+        const std::string_view peca = texto.substr(inicio, fim - inicio);
         inicio = fim;
         while (inicio < R.size() && static_cast<unsigned char>(R[inicio]) <= 32) ++inicio;
-        // The rest is not needed while the last document is read.
-        if (proxima(FimNFe, posNFe) == std::string::npos) std::string().swap(R);
-        Add().LerXML(std::move(peca));
+        Add().LerXMLDosBytes(peca);
     }
     return Count() > 0;
 }
