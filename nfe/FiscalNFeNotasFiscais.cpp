@@ -1,12 +1,10 @@
 #include "FiscalNFeNotasFiscais.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <iterator>
 #include <string_view>
@@ -92,26 +90,27 @@ std::string TextoNarrowNativo(const std::u16string& Texto) {
     return rtl::Utf16ToAnsi(ConverteXMLtoNativeString(Texto));
 }
 
-// The first place of a closing tag at or after a position, found with a search that skips
-// ahead (the library's stops at every "<" of an XML text). A place is sought again only when
-// the position has passed the last one found, so that a text of many documents is scanned once.
+// The first place of a closing tag at or after a position, found with the C library's search,
+// which skips ahead by pairs of bytes (the C++ library's stops at every "<" of an XML text). A
+// place is sought again only when the position has passed the last one found, so that a text
+// of many documents is scanned once.
 class ProximaTag {
   public:
-    ProximaTag(std::string_view texto, std::string_view tag)
-        : texto_(texto), busca_(tag.begin(), tag.end()) {}
+    ProximaTag(std::string_view texto, std::string_view tag) : texto_(texto), tag_(tag) {}
 
     size_t APartirDe(size_t inicio) {
         if (!buscada_ || (pos_ != std::string_view::npos && pos_ < inicio)) {
-            const auto achada = std::search(texto_.begin() + inicio, texto_.end(), busca_);
-            pos_ = achada == texto_.end() ? std::string_view::npos : achada - texto_.begin();
+            const void* achada =
+                memmem(texto_.data() + inicio, texto_.size() - inicio, tag_.data(), tag_.size());
+            pos_ =
+                achada ? static_cast<const char*>(achada) - texto_.data() : std::string_view::npos;
             buscada_ = true;
         }
         return pos_;
     }
 
   private:
-    std::string_view texto_;
-    std::boyer_moore_horspool_searcher<std::string_view::const_iterator> busca_;
+    std::string_view texto_, tag_;
     size_t pos_ = std::string_view::npos;
     bool buscada_ = false;
 };
