@@ -52,10 +52,12 @@ void NotaFiscal::SetXMLOriginal(const std::u16string& AValue) {
 }
 
 void NotaFiscal::GuardarAssinado() {
-    if (XmlEstaAssinado(FXMLOriginal))
-        FXMLAssinado = FXMLOriginal;
-    else
-        FXMLAssinado.clear();
+    FAssinado = XmlEstaAssinado(FXMLOriginal);
+}
+
+const std::u16string& NotaFiscal::XMLAssinado() const {
+    static const std::u16string vazio;
+    return FAssinado ? FXMLOriginal : vazio;
 }
 
 void NotaFiscal::LerTexto(std::u16string texto) {

@@ -31,7 +31,7 @@ class NotaFiscal {
     const std::u16string& XMLOriginal() const { return FXMLOriginal; }
     void SetXMLOriginal(const std::u16string& AValue);
     // XMLOriginal when the document is signed, else empty.
-    const std::u16string& XMLAssinado() const { return FXMLAssinado; }
+    const std::u16string& XMLAssinado() const;
 
     std::u16string Alertas;
     std::u16string ErroValidacao;
@@ -41,14 +41,15 @@ class NotaFiscal {
     std::u16string NomeArq;
 
   private:
-    // XMLAssinado from XMLOriginal.
+    // Whether XMLOriginal is signed.
     void GuardarAssinado();
     // The decoded text, without the NF-e namespace attribute, read into NFe.
     void LerTexto(std::u16string texto);
 
     TNFe FNFe;
     TNFeR FNFeR{FNFe};
-    std::u16string FXMLAssinado;
+    // XMLAssinado is XMLOriginal itself when signed: a large document is not held twice.
+    bool FAssinado = false;
     std::u16string FXMLOriginal;
 };
 
