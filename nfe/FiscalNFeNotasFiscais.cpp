@@ -145,10 +145,11 @@ void TNotasFiscais::SetItems(int Index, const NotaFiscal* Value) {
 bool TNotasFiscais::LoadFromFile(const std::u16string& CaminhoArquivo) {
     std::string bytes = LerBytesDoArquivo(CaminhoArquivo);
     // Only bytes that are UTF-8 may be taken for UTF-8: any other undeclared file is read in
-    // the ANSI code page, so that its accented letters survive.
-    const bool utf8 = EhUTF8Valido(bytes);
+    // the ANSI code page, so that its accented letters survive. (A declared file is read as it
+    // declares, so its bytes need no check.)
+    const bool inserir = !BytesTemDeclaracao(bytes) && EhUTF8Valido(bytes);
     const int k = Count();
-    const bool result = CarregarDocumentos(TextoNativoDosBytes(std::move(bytes), utf8));
+    const bool result = CarregarDocumentos(TextoNativoDosBytes(std::move(bytes), inserir));
     if (result)
         for (int i = k; i < Count(); ++i) FItems[i]->NomeArq = CaminhoArquivo;
     return result;

@@ -88,6 +88,10 @@ std::string TextoNativoDosBytes(std::string bytes, bool inserirDeclaracaoUTF8) {
     return bytes;
 }
 
+bool BytesTemDeclaracao(std::string_view bytes) {
+    return DeclaracaoDosBytes(bytes).fim != npos;
+}
+
 bool BytesDeclaramUTF8(std::string_view bytes) {
     return XmlEhUTF8(rtl::AnsiToUtf16(bytes.substr(0, 50)));
 }

@@ -12,6 +12,9 @@ namespace nfe {
 // declaration when inserirDeclaracaoUTF8 is set and they hold none. Converted in place.
 std::string TextoNativoDosBytes(std::string bytes, bool inserirDeclaracaoUTF8);
 
+// Whether ObtemDeclaracaoXML of the widened bytes is not empty.
+bool BytesTemDeclaracao(std::string_view bytes);
+
 // XmlEhUTF8 of the widened bytes.
 bool BytesDeclaramUTF8(std::string_view bytes);
 

@@ -62,6 +62,7 @@ TEST(TextoDaCargaTest, FormsFromTheBytesEqualThoseOfTheWidenedText) {
         const std::u16string largo = rtl::AnsiToUtf16(bytes);
         // The document's bytes stand for its widened text on the way to the reader.
         EXPECT_EQ(rtl::Utf16ToAnsi(largo), bytes);
+        EXPECT_EQ(BytesTemDeclaracao(bytes), !ObtemDeclaracaoXML(largo).empty());
         EXPECT_EQ(BytesDeclaramUTF8(bytes), XmlEhUTF8(largo));
         EXPECT_EQ(XMLOriginalDosBytes(bytes), ConverteXMLtoUTF8(largo));
         for (const bool inserir : {false, true}) {
