@@ -1,6 +1,7 @@
 #include "FiscalNFeTextoDaCarga.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -61,11 +62,31 @@ Declaracao DeclaracaoDosBytes(std::string_view bytes) {
     return {inicio, fecho + 2};
 }
 
-// ASCII bytes appended to a text, one character each.
-void AcrescentaAscii(std::u16string& texto, std::string_view ascii) {
-    const size_t at = texto.size();
-    texto.resize(at + ascii.size());
-    std::copy(ascii.begin(), ascii.end(), texto.begin() + at);
+// What a byte from 0x80 on becomes in ConverteXMLtoUTF8 of widened bytes: the UTF-8 bytes of
+// its character, one character each. Every character of the code page lies outside the
+// surrogates, so each byte converts on its own.
+struct UTF8DoByte {
+    std::array<char16_t, 3> caracteres;
+    size_t tamanho;
+};
+
+const std::array<UTF8DoByte, 128>& TabelaUTF8DosBytes() {
+    static const std::array<UTF8DoByte, 128> tabela = [] {
+        std::array<UTF8DoByte, 128> t{};
+        for (size_t b = 0; b < t.size(); ++b) {
+            const std::u16string utf8 = AnsiToNativeString(
+                NativeStringToUTF8(rtl::AnsiToUtf16(std::string(1, static_cast<char>(0x80 + b)))));
+            std::copy(utf8.begin(), utf8.end(), t[b].caracteres.begin());
+            t[b].tamanho = utf8.size();
+        }
+        return t;
+    }();
+    return tabela;
+}
+
+size_t ContaNaoAscii(std::string_view bytes) {
+    return std::count_if(bytes.begin(), bytes.end(),
+                         [](char b) { return static_cast<uint8_t>(b) >= 0x80; });
 }
 
 }  // namespace
@@ -98,17 +119,20 @@ bool BytesDeclaramUTF8(std::string_view bytes) {
 
 std::u16string XMLOriginalDosBytes(std::string_view bytes) {
     if (BytesDeclaramUTF8(bytes)) return rtl::AnsiToUtf16(bytes);
-    std::u16string texto(CUTF8DeclaracaoXML);
-    texto.reserve(texto.size() + bytes.size() + bytes.size() / 16);
+    const auto& tabela = TabelaUTF8DosBytes();
+    // Room for the longest form (three characters for a byte), cut to what is written.
+    std::u16string texto(CUTF8DeclaracaoXML.size() + bytes.size() + 2 * ContaNaoAscii(bytes),
+                         u'\0');
+    auto w = std::copy(CUTF8DeclaracaoXML.begin(), CUTF8DeclaracaoXML.end(), texto.begin());
     for (size_t i = 0; i < bytes.size();) {
         const size_t j = ProximoNaoAscii(bytes, i, bytes.size());
-        AcrescentaAscii(texto, bytes.substr(i, j - i));
-        const size_t k = FimDaSequenciaNaoAscii(bytes, j, bytes.size());
-        if (k > j)
-            texto +=
-                AnsiToNativeString(NativeStringToUTF8(rtl::AnsiToUtf16(bytes.substr(j, k - j))));
-        i = k;
+        w = std::copy(bytes.begin() + i, bytes.begin() + j, w);
+        for (i = j; i < bytes.size() && static_cast<uint8_t>(bytes[i]) >= 0x80; ++i) {
+            const UTF8DoByte& utf8 = tabela[static_cast<uint8_t>(bytes[i]) - 0x80];
+            w = std::copy_n(utf8.caracteres.begin(), utf8.tamanho, w);
+        }
     }
+    texto.resize(w - texto.begin());
     return texto;
 }
 
