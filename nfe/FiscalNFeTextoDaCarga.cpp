@@ -84,11 +84,6 @@ const std::array<UTF8DoByte, 128>& TabelaUTF8DosBytes() {
     return tabela;
 }
 
-size_t ContaNaoAscii(std::string_view bytes) {
-    return std::count_if(bytes.begin(), bytes.end(),
-                         [](char b) { return static_cast<uint8_t>(b) >= 0x80; });
-}
-
 }  // namespace
 
 std::string TextoNativoDosBytes(std::string bytes, bool inserirDeclaracaoUTF8) {
@@ -120,19 +115,28 @@ bool BytesDeclaramUTF8(std::string_view bytes) {
 std::u16string XMLOriginalDosBytes(std::string_view bytes) {
     if (BytesDeclaramUTF8(bytes)) return rtl::AnsiToUtf16(bytes);
     const auto& tabela = TabelaUTF8DosBytes();
-    // Room for the longest form (three characters for a byte), cut to what is written.
-    std::u16string texto(CUTF8DeclaracaoXML.size() + bytes.size() + 2 * ContaNaoAscii(bytes),
-                         u'\0');
-    auto w = std::copy(CUTF8DeclaracaoXML.begin(), CUTF8DeclaracaoXML.end(), texto.begin());
-    for (size_t i = 0; i < bytes.size();) {
-        const size_t j = ProximoNaoAscii(bytes, i, bytes.size());
-        w = std::copy(bytes.begin() + i, bytes.begin() + j, w);
-        for (i = j; i < bytes.size() && static_cast<uint8_t>(bytes[i]) >= 0x80; ++i) {
+    const size_t n = bytes.size();
+    // A byte gives at most three characters: the text grows, seldom, when what is left of the
+    // bytes might not fit, and is cut to what was written at the end.
+    std::u16string texto(CUTF8DeclaracaoXML);
+    size_t w = texto.size();
+    texto.resize(w + n + n / 8 + 2);
+    const auto garantir = [&](size_t i) {
+        if (w + (n - i) + 2 > texto.size()) texto.resize(w + (n - i) + 2 + (n - i) / 8);
+    };
+    for (size_t i = 0; i < n;) {
+        garantir(i);
+        const size_t j = ProximoNaoAscii(bytes, i, n);
+        std::copy(bytes.begin() + i, bytes.begin() + j, texto.begin() + w);
+        w += j - i;
+        for (i = j; i < n && static_cast<uint8_t>(bytes[i]) >= 0x80; ++i) {
+            garantir(i);
             const UTF8DoByte& utf8 = tabela[static_cast<uint8_t>(bytes[i]) - 0x80];
-            w = std::copy_n(utf8.caracteres.begin(), utf8.tamanho, w);
+            std::copy_n(utf8.caracteres.begin(), utf8.tamanho, texto.begin() + w);
+            w += utf8.tamanho;
         }
     }
-    texto.resize(w - texto.begin());
+    texto.resize(w);
     return texto;
 }
 

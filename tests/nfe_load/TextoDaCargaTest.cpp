@@ -49,6 +49,9 @@ std::vector<std::string> Entradas() {
     for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
     entradas.push_back(todos);
     entradas.push_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + todos);
+    // Long runs of bytes that each become three characters of UTF-8, or one "?".
+    entradas.push_back("<a>" + std::string(5000, '\x80') + "</a>");
+    entradas.push_back("<a>" + std::string(5000, '\xE2') + "</a>");
     const std::filesystem::path fixtures(ARDENTIA_FIXTURES);
     for (const auto& pasta : {fixtures, fixtures / "fuzz-regressions"})
         for (const auto& arquivo : std::filesystem::directory_iterator(pasta))
