@@ -29,10 +29,14 @@ std::string LerBytesDoArquivo(const std::u16string& CaminhoArquivo) {
                                                             &std::fclose);
     if (!arquivo) throw falha(errno);
     std::string bytes;
-    // One allocation for a file of known size; anything else is read in blocks.
+    // A file of known size is read straight into its text; anything beyond that size (a file
+    // that grew, or one whose size is unknown) is read in blocks.
     std::error_code erro;
     const auto tamanho = std::filesystem::file_size(caminho, erro);
-    if (!erro) bytes.reserve(tamanho);
+    if (!erro) {
+        bytes.resize(tamanho);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), arquivo.get()));
+    }
     char bloco[65536];
     size_t lidos;
     while ((lidos = std::fread(bloco, 1, sizeof bloco, arquivo.get())) > 0)
