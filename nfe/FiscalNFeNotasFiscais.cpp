@@ -89,11 +89,6 @@ bool EhUTF8Valido(std::string_view bytes) {
     return true;
 }
 
-// The text with a UTF-8 declaration decoded, narrowed to the ANSI code page.
-std::string TextoNarrowNativo(const std::u16string& Texto) {
-    return rtl::Utf16ToAnsi(ConverteXMLtoNativeString(Texto));
-}
-
 // The first place of a closing tag at or after a position, found with the C library's search,
 // which skips ahead by pairs of bytes (the C++ library's stops at every "<" of an XML text). A
 // place is sought again only when the position has passed the last one found, so that a text
@@ -167,7 +162,7 @@ bool TNotasFiscais::LoadFromStream(std::istream& AStream) {
 }
 
 bool TNotasFiscais::LoadFromString(const std::u16string& AXMLString) {
-    return CarregarDocumentos(TextoNarrowNativo(AXMLString));
+    return CarregarDocumentos(rtl::Utf16ToAnsi(ConverteXMLtoNativeString(AXMLString)));
 }
 
 bool TNotasFiscais::CarregarDocumentos(std::string R) {
