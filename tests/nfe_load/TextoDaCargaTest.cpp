@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FiscalNFeNotaFiscal.h"
 #include "FiscalNFeTextoDaCarga.h"
 #include "TextEncoding.h"
 #include "rtl/Text.h"
@@ -95,6 +96,36 @@ TEST(TextoDaCargaTest, RemovingEveryMatchEqualsTheReplaceRoutine) {
         RemoverTodas(removido, padrao);
         EXPECT_EQ(removido, FastStringReplace(texto, padrao, u"", rfReplaceAll))
             << rtl::Utf16ToUtf8(texto);
+    }
+}
+
+// A document read from its bytes reads as it does from its widened text: the same stored
+// texts, the same fields, or the same error.
+TEST(TextoDaCargaTest, DocumentReadFromItsBytesEqualsTheWidenedRead) {
+    const auto ler = [](NotaFiscal& nota, auto&& leitura) -> std::string {
+        try {
+            leitura(nota);
+            return "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    for (const std::string& bytes : Entradas()) {
+        SCOPED_TRACE(bytes.substr(0, 80));
+        NotaFiscal largo, dosBytes;
+        const std::string erro =
+            ler(largo, [&](NotaFiscal& n) { n.LerXML(rtl::AnsiToUtf16(bytes)); });
+        EXPECT_EQ(ler(dosBytes, [&](NotaFiscal& n) { n.LerXMLDosBytes(bytes); }), erro);
+        EXPECT_EQ(dosBytes.XMLOriginal(), largo.XMLOriginal());
+        EXPECT_EQ(dosBytes.XMLAssinado(), largo.XMLAssinado());
+        const TNFe &a = largo.NFe(), &b = dosBytes.NFe();
+        EXPECT_EQ(b.infNFe.ID, a.infNFe.ID);
+        EXPECT_EQ(b.Emit.xNome, a.Emit.xNome);
+        EXPECT_EQ(b.Dest.xNome, a.Dest.xNome);
+        EXPECT_EQ(b.InfAdic.infCpl, a.InfAdic.infCpl);
+        ASSERT_EQ(b.Det.Count(), a.Det.Count());
+        for (int i = 0; i < a.Det.Count(); ++i)
+            EXPECT_EQ(b.Det.Items(i).Prod.xProd, a.Det.Items(i).Prod.xProd);
     }
 }
 
