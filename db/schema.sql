@@ -267,4 +267,8 @@ CREATE DESCENDING INDEX IX_CENTROCUSTO_CODIGO_DESC ON CentroCusto (CCUCODIGO);
 -- supplier documents.
 CREATE INDEX IX_COMPRA_EMISSAO ON Compra (COMDATAEMISSAONFE);
 CREATE INDEX IX_COMPRA_CHAVENFE ON Compra (COMCHAVENFE);
+
+-- One purchase per access key, also when two clients import the same invoice at once; purchases
+-- without a key may repeat.
+CREATE UNIQUE INDEX UQ_COMPRA_CHAVENFE ON Compra COMPUTED BY (NULLIF(COMCHAVENFE, ''));
 CREATE INDEX IX_FORNECEDORES_CGC ON fornecedores (CGC);
