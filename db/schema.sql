@@ -264,11 +264,20 @@ CREATE DESCENDING INDEX IX_PAGARCC_CODIGO_DESC ON PagarCentroCusto (PCCCODIGO);
 CREATE DESCENDING INDEX IX_CENTROCUSTO_CODIGO_DESC ON CentroCusto (CCUCODIGO);
 
 -- The purchase search selects and orders by emission; the import looks up access keys and
--- supplier documents.
+-- supplier documents. The supplier read-back of the import selects by document and orders by
+-- name: the name as a second segment lets the engine find the few rows and sort only them.
 CREATE INDEX IX_COMPRA_EMISSAO ON Compra (COMDATAEMISSAONFE);
 CREATE INDEX IX_COMPRA_CHAVENFE ON Compra (COMCHAVENFE);
+CREATE INDEX IX_FORNECEDORES_CGC_RAZAO ON fornecedores (CGC, RAZAO);
 
 -- One purchase per access key, also when two clients import the same invoice at once; purchases
 -- without a key may repeat.
 CREATE UNIQUE INDEX UQ_COMPRA_CHAVENFE ON Compra COMPUTED BY (NULLIF(COMCHAVENFE, ''));
-CREATE INDEX IX_FORNECEDORES_CGC ON fornecedores (CGC);
+
+-- The import reopens queries that read whole tables in an order before appending to them; these
+-- indexes give each its first rows without sorting the table: persons and suppliers by name,
+-- the payables' cost-centre links from the cost centres by level.
+CREATE INDEX IX_PESSOA_NOME ON pessoa (PESNOME);
+CREATE INDEX IX_FORNECEDORES_RAZAO ON fornecedores (RAZAO);
+CREATE INDEX IX_CENTROCUSTO_NIVEL ON CentroCusto (CCUNIVEL);
+CREATE INDEX IX_PAGARCC_CENTROCUSTO ON PagarCentroCusto (CCUCODIGO);
