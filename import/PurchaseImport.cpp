@@ -47,14 +47,14 @@ void LookupAccessKey(TDM& dm, const std::u16string& accessKey) {
 // One import that has passed the guards; every step runs inside the caller's transaction.
 class PurchaseImport {
   public:
-    PurchaseImport(TDM& dm, const nfe::TNFe& nfe, const ImportAccount& account,
-                   ImportOutput& output)
+    PurchaseImport(TDM& dm, const nfe::TNFe& nfe, std::u16string accessKey,
+                   const ImportAccount& account, ImportOutput& output)
         : dm_(dm),
           nfe_(nfe),
           account_(account),
           output_(output),
           document_(TrimBlanks(nfe.Emit.CNPJCPF)),
-          accessKey_(TrimBlanks(nfe.infNFe.ID)) {}
+          accessKey_(std::move(accessKey)) {}
 
     ImportResult Run() {
         if (!SettlePerson())
@@ -209,7 +209,7 @@ ImportResult ImportPurchase(TDM& dm, int leuXml, const nfe::TNotasFiscais& docum
             dm.BcoDados.StartTransaction();
             started = true;
             // The refusals keep what was settled before them (person, supplier, link).
-            ImportResult ended = PurchaseImport(dm, nfe, account, output).Run();
+            ImportResult ended = PurchaseImport(dm, nfe, accessKey, account, output).Run();
             dm.BcoDados.Commit();
             return ended;
         } catch (...) {

@@ -133,27 +133,32 @@ TEST_F(ImportColumnsTest, CompraItemCodesOfSimplesAndExemptItems) {
         "select COICODIGO, COICODPRODUTO, COIUNIDADE, COIICMS_CST, COIICMS_CSOSN, COIPIS_CST, "
         "COIBASECALCULOPIS, COICOFINS_CST, COIBASECALCULOCOFINS, COITOTAL from CompraItem "
         "where COIITEM > 1 order by COIITEM");
-    ExpectRow(*items, {{"COICODIGO", Int(2)},
-                       {"COICODPRODUTO", Text(u"PARAFUSO-INOX")},
-                       {"COIUNIDADE", Text(u"UNI")},
-                       {"COIICMS_CST", Text(u"")},
-                       {"COIICMS_CSOSN", Text(u"102")},
-                       {"COIPIS_CST", Text(u"07")},
-                       {"COIBASECALCULOPIS", 0.0},
-                       {"COICOFINS_CST", Text(u"07")},
-                       {"COIBASECALCULOCOFINS", 0.0},
-                       {"COITOTAL", 80.0}});
-    items->Next();
-    ExpectRow(*items, {{"COICODIGO", Int(3)},
-                       {"COICODPRODUTO", Text(u"LX-3")},
-                       {"COIUNIDADE", Text(u"PC")},
-                       {"COIICMS_CST", Text(u"40")},
-                       {"COIICMS_CSOSN", Text(u"")},
-                       {"COIPIS_CST", Text(u"99")},
-                       {"COIBASECALCULOPIS", 0.65},
-                       {"COICOFINS_CST", Text(u"99")},
-                       {"COIBASECALCULOCOFINS", 3.0},
-                       {"COITOTAL", 40.0}});
+    const std::vector<Expected> expected[] = {
+        {{"COICODIGO", Int(2)},
+         {"COICODPRODUTO", Text(u"PARAFUSO-INOX")},
+         {"COIUNIDADE", Text(u"UNI")},
+         {"COIICMS_CST", Text(u"")},
+         {"COIICMS_CSOSN", Text(u"102")},
+         {"COIPIS_CST", Text(u"07")},
+         {"COIBASECALCULOPIS", 0.0},
+         {"COICOFINS_CST", Text(u"07")},
+         {"COIBASECALCULOCOFINS", 0.0},
+         {"COITOTAL", 80.0}},
+        {{"COICODIGO", Int(3)},
+         {"COICODPRODUTO", Text(u"LX-3")},
+         {"COIUNIDADE", Text(u"PC")},
+         {"COIICMS_CST", Text(u"40")},
+         {"COIICMS_CSOSN", Text(u"")},
+         {"COIPIS_CST", Text(u"99")},
+         {"COIBASECALCULOPIS", 0.65},
+         {"COICOFINS_CST", Text(u"99")},
+         {"COIBASECALCULOCOFINS", 3.0},
+         {"COITOTAL", 40.0}},
+    };
+    for (const auto& item : expected) {
+        ExpectRow(*items, item);
+        items->Next();
+    }
 }
 
 TEST_F(ImportColumnsTest, ContasPOfTheFirstInstalment) {

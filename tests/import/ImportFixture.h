@@ -12,6 +12,7 @@
 
 #include "FiscalNFe.h"
 #include "PurchaseImport.h"
+#include "dataset/Connection.h"
 #include "dataset/Query.h"
 #include "import/LoginState.h"
 #include "rtl/DateTime.h"
@@ -54,6 +55,11 @@ inline std::string Without(std::string text, const std::string& begin, const std
     if (from == std::string::npos || to == std::string::npos)
         throw std::logic_error("not in the fixture: " + begin);
     return text.erase(from, to + end.size() - from);
+}
+
+inline int64_t CountRows(dataset::Connection& connection, const std::string& table) {
+    return std::get<int64_t>(
+        connection.Execute("select count(*) from " + table, {}).rows.at(0).at(0));
 }
 
 inline const std::string completeInvoice = "import-nfe-completa.xml";

@@ -50,10 +50,7 @@ class KillTest : public ::testing::TestWithParam<KillPoint> {
         std::vector<int64_t> counts;
         for (const char* table :
              {"Compra", "CompraItem", "ContasP", "PagarCentroCusto", "pessoa", "fornecedores"})
-            counts.push_back(std::get<int64_t>(
-                dm.BcoDados.Execute(std::string("select count(*) from ") + table, {})
-                    .rows.at(0)
-                    .at(0)));
+            counts.push_back(CountRows(dm.BcoDados, table));
         return counts;
     }
 

@@ -51,12 +51,7 @@ TEST(TwoClientsTest, ImportingTheSameInvoiceAtOnceStoresOnePurchase) {
                                           {"ContasP", instalments},
                                           {"pessoa", 1},
                                           {"fornecedores", 1}})
-            EXPECT_EQ(std::get<int64_t>(
-                          dm.BcoDados.Execute(std::string("select count(*) from ") + table, {})
-                              .rows.at(0)
-                              .at(0)),
-                      rows)
-                << table;
+            EXPECT_EQ(CountRows(dm.BcoDados, table), rows) << table;
     }
     std::filesystem::remove(invoice);
 }
