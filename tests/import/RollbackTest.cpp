@@ -31,9 +31,11 @@ TEST_F(RollbackTest, ARowRefusedMidwayLeavesNoRowOfTheImport) {
     EXPECT_EQ(output_.log.at(output_.log.size() - 2), u"Item da NFe 2");
     EXPECT_FALSE(dm_.BcoDados.InTransaction());
     for (const char* table : importTables) EXPECT_EQ(Count(table), 0) << table;
-    // No dataset shows a row the database does not hold.
+    // No dataset shows a row the database does not hold (every import table is empty).
     EXPECT_FALSE(dm_.qrCompra.Locate("COMCODIGO", dataset::Value{int64_t{1}}));
-    EXPECT_EQ(dm_.qrCompra.RecordCount(), 0);
+    for (dataset::Query* query : {&dm_.qrCompra, &dm_.qrCompraItem, &dm_.qrPessoa,
+                                  &dm_.qrFornecedor, &dm_.qrContasP, &dm_.qrPagarCentroCusto})
+        EXPECT_EQ(query->Active() ? query->RecordCount() : 0, 0) << query->Name();
 }
 
 TEST_F(RollbackTest, AfterTheRollbackTheSameInvoiceImportsWholeOnceTheRowIsAccepted) {
