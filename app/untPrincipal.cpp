@@ -13,6 +13,7 @@
 #include "ui_untPrincipal.h"
 #include "untDM.h"
 #include "untLogin.h"
+#include "untXmlImportar.h"
 
 int acesso = 0;
 TfrmPrincipal* frmPrincipal = nullptr;
@@ -80,6 +81,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     ui->gridCompra->setColumns(ColunasCompra());
     ui->gridCompra->setDataSource(&DM->dsCompra);
     ui::ConnectClick(ui->btnPesquisar, this, &TfrmPrincipal::btnPesquisarClick);
+    ui::ConnectClick(ui->btnImportar, this, &TfrmPrincipal::btnImportarClick);
     ui::ConnectClick(ui->btnSair, this, &TfrmPrincipal::btnSairClick);
 }
 
@@ -111,6 +113,15 @@ void TfrmPrincipal::btnPesquisarClick() {
         ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"), locale) +
         kRestoDoUltimoMinuto;
     PesquisarCompras(DM->qrCompra, dataIni, dataFim, ui->edtFornecedor->text().toStdU16String());
+}
+
+void TfrmPrincipal::btnImportarClick() {
+    if (QWidget* aberta = ui::FindForm(QStringLiteral("frmXmlImportar"))) {
+        aberta->raise();
+        aberta->activateWindow();
+        return;
+    }
+    ui::ShowModal(*ui::CreateForm(frmXmlImportar));
 }
 
 void TfrmPrincipal::btnSairClick() {
