@@ -96,8 +96,7 @@ void TfrmXmlImportar::btnPesquisarClick() {
 
     leuXml = 1;
     ui->memoDados->clear();
-    for (const QString& linha : ResumoNFe(notas.Items(0).NFe(), QLocale()))
-        ui->memoDados->appendPlainText(linha);
+    ui->memoDados->setPlainText(ResumoNFe(notas.Items(0).NFe(), QLocale()).join(u'\n'));
 }
 
 // The purchase import: see the import routine.
