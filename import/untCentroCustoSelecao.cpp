@@ -23,7 +23,6 @@ void Desenhar(dataset::Query& query) {
           "            from TempCentroCusto )", "  and ccuDescricao like :xDescricao",
           "order by ccuNivel, ccuDescricao"})
         query.SQL().Add(linha);
-    query.ParamByName("xDescricao").SetAsString(u"");
     query.AddField({"CCUCODIGO", dataset::FieldType::Integer, 0, true, u"Código"});
     query.AddField({"CCUNIVEL", dataset::FieldType::Integer, 0, true, u"Nível"});
     query.AddField({"CCUDESCRICAO", dataset::FieldType::String, 100, false, u"Descrição"});
