@@ -1,10 +1,12 @@
 #include "ui/StopSignals.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <cerrno>
 #include <system_error>
 
 namespace ui {
