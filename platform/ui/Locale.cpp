@@ -76,8 +76,7 @@ QDateTime ToQDateTime(rtl::TDateTime value) {
 
 }  // namespace
 
-QLocale UserLocale() {
-    const QLocale system = QLocale::system();
+QLocale UserLocale(const QLocale& system) {
     if (system.language() == QLocale::C) return QLocale(QLocale::Portuguese, QLocale::Brazil);
     return system;
 }
