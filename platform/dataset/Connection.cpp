@@ -126,7 +126,7 @@ std::unique_ptr<ResultCursor> Connection::OpenCursor(const std::string& sql,
                                                 fb::Transaction::Mode::ReadOnly);
     fb::Transaction& transaction = own ? *own : *transaction_;
     fb::Statement& statement = Prepared(transaction, sql);
-    return std::make_unique<ResultCursor>(*this, statement, transaction, std::move(own), params);
+    return std::make_unique<ResultCursor>(statement, transaction, std::move(own), params);
 }
 
 }  // namespace dataset

@@ -4,8 +4,9 @@
 // Without an explicit transaction every statement runs in its own read-committed transaction,
 // committed at once; StartTransaction groups statements until Commit or Rollback. A lock held
 // by another connection is waited for at most LockTimeoutSeconds, then the statement fails.
-// Queries register here: they are told before an explicit transaction ends and after a rollback,
-// and their cursors are closed before the connection is.
+// Queries register here (and must go before their connection does): they are told before an
+// explicit transaction ends and after a rollback, and their cursors are closed before the
+// connection is.
 #include <functional>
 #include <map>
 #include <memory>

@@ -2,6 +2,7 @@
 // written after it was opened. So a query stops reading its cursor when it writes (and when the
 // explicit transaction it reads in ends) and later reads the result anew, skipping the rows it
 // already holds: every row is then shown exactly once.
+#include "dataset/BusyScope.h"
 #include "dataset/Connection.h"
 #include "dataset/Query.h"
 #include "dataset/ResultCursor.h"
@@ -65,6 +66,8 @@ void Query::ReadAnew() const {
 void Query::FetchUpTo(size_t count) const {
     // An appended row not yet posted stays last, after the rows read.
     const size_t pending = state_ == DataSetState::Insert ? 1 : 0;
+    if (!unread_ || rows_.size() >= count) return;
+    BusyScope busy(connection_->OnBusy);
     while (unread_ && rows_.size() < count) {
         if (!cursor_) ReadAnew();
         std::optional<fb::Row> row;

@@ -1,18 +1,13 @@
 #include "dataset/ResultCursor.h"
 
-#include "dataset/BusyScope.h"
-#include "dataset/Connection.h"
 #include "firebird/Cursor.h"
 
 namespace dataset {
 
-ResultCursor::ResultCursor(Connection& connection, fb::Statement& statement,
-                           fb::Transaction& transaction, std::unique_ptr<fb::Transaction> own,
+ResultCursor::ResultCursor(fb::Statement& statement, fb::Transaction& transaction,
+                           std::unique_ptr<fb::Transaction> own,
                            const std::vector<fb::Value>& params)
-    : connection_(&connection),
-      statement_(&statement),
-      explicit_(own == nullptr),
-      own_(std::move(own)) {
+    : statement_(&statement), explicit_(own == nullptr), own_(std::move(own)) {
     cursor_ = std::make_unique<fb::Cursor>(statement, transaction, params);
 }
 
@@ -31,7 +26,6 @@ const std::vector<fb::Column>& ResultCursor::Columns() const {
 
 std::optional<fb::Row> ResultCursor::Fetch() {
     if (!cursor_) return std::nullopt;
-    BusyScope busy(connection_->OnBusy);
     std::optional<fb::Row> row;
     try {
         row = cursor_->Fetch();

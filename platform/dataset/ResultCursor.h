@@ -16,12 +16,10 @@ class Transaction;
 
 namespace dataset {
 
-class Connection;
-
 class ResultCursor {
   public:
     // transaction: the connection's explicit one, or `own`, the cursor's own.
-    ResultCursor(Connection& connection, fb::Statement& statement, fb::Transaction& transaction,
+    ResultCursor(fb::Statement& statement, fb::Transaction& transaction,
                  std::unique_ptr<fb::Transaction> own, const std::vector<fb::Value>& params);
     ~ResultCursor();
     ResultCursor(const ResultCursor&) = delete;
@@ -36,7 +34,6 @@ class ResultCursor {
   private:
     void End();
 
-    Connection* connection_;
     fb::Statement* statement_;
     bool explicit_;
     std::unique_ptr<fb::Transaction> own_;
