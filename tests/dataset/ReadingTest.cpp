@@ -138,6 +138,10 @@ TEST_F(ReadingTest, DisconnectingReleasesEveryCursorAndReadingOnReconnects) {
     connection.Disconnect();
     EXPECT_FALSE(connection.Connected());
     EXPECT_FALSE(connection.InTransaction());
+    EXPECT_EQ(Committed("select count(*) from mon$attachments where mon$system_flag = 0 and "
+                        "mon$attachment_id <> current_connection"),
+              u"0")
+        << "the attachment has ended";
 
     EXPECT_EQ(ReadOn(other), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(Sorted(ReadOn(items)), (std::vector<int>{1, 2, 3}));
