@@ -122,6 +122,7 @@ void Query::Delete() {
     NoteWrite();
     RunUpdate(updateObject_->DeleteSQL(), "delete");
     rows_.erase(rows_.begin() + current_);
+    FetchUpTo(current_ + 1);  // the next row becomes current, read if it was not yet
     if (current_ >= static_cast<int>(rows_.size())) current_ = static_cast<int>(rows_.size()) - 1;
     eof_ = rows_.empty();
     bof_ = rows_.empty();

@@ -77,6 +77,15 @@ TEST_F(ReadingTest, WritingWhileRowsRemainUnreadShowsEveryRowOnce) {
     EXPECT_EQ(items.RecordCount(), 6);
 }
 
+TEST_F(ReadingTest, DeletingTheLastRowReadMakesTheNextRowCurrent) {
+    Fill(3);
+    items.Open();
+    items.Delete();
+    EXPECT_EQ(items.RecNo(), 1);
+    EXPECT_FALSE(items.Eof());
+    EXPECT_EQ(Sorted(ReadOn(items)), (std::vector<int>{2, 3}));
+}
+
 TEST_F(ReadingTest, WritingThenCountingReadsTheRestOnce) {
     Fill(3);
     items.Open();
