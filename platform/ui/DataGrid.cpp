@@ -26,7 +26,7 @@ class ColumnTitles : public QHeaderView {
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-        painter->save();  // the title leaves the painter clipped to nothing
+        painter->save();  // the base leaves an empty clip behind when the painter had none
         QHeaderView::paintSection(painter, rect, logicalIndex);
         painter->restore();
         QStyleOptionHeader option;
