@@ -80,6 +80,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     ui->staPrincipal->setPanelWidths({300, 50});
     ui->gridCompra->setColumns(ColunasCompra());
     ui->gridCompra->setDataSource(&DM->dsCompra);
+    ui->btnPesquisar->setFocus();  // first in the tab order: focused when the window activates
     ui::ConnectClick(ui->btnPesquisar, this, &TfrmPrincipal::btnPesquisarClick);
     ui::ConnectClick(ui->btnImportar, this, &TfrmPrincipal::btnImportarClick);
     ui::ConnectClick(ui->btnSair, this, &TfrmPrincipal::btnSairClick);
@@ -106,11 +107,11 @@ void TfrmPrincipal::FormShow() {
 
 void TfrmPrincipal::btnPesquisarClick() {
     DM->qrCompra.Close();
-    const QLocale locale;
-    const rtl::TDateTime dataIni =
-        ui::StrToDateTime(ui->edtDataIni->text() + QStringLiteral(" 00:00"), locale);
+    const rtl::TDateTime dataIni = ui::StrToDateTime(
+        ui->edtDataIni->text() + QStringLiteral(" 00:00"), ui->edtDataIni->locale());
     const rtl::TDateTime dataFim =
-        ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"), locale) +
+        ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"),
+                          ui->edtDataFim->locale()) +
         kRestoDoUltimoMinuto;
     PesquisarCompras(DM->qrCompra, dataIni, dataFim, ui->edtFornecedor->text().toStdU16String());
 }
