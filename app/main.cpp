@@ -7,10 +7,14 @@
 #include "ui/Forms.h"
 #include "ui/Locale.h"
 #include "ui/MessageBox.h"
+#include "ui/StopSignals.h"
 #include "untDM.h"
 #include "untPrincipal.h"
 
 int main(int argc, char** argv) {
+    // SIGTERM and SIGINT wait for the message loop; blocked before any thread starts.
+    ui::StopSignalWatcher::BlockSignals();
+
     // 1. The application object, with the user's regional settings.
     ui::Application application(argc, argv);
     QLocale::setDefault(ui::UserLocale());
@@ -23,6 +27,7 @@ int main(int argc, char** argv) {
     // 3. The data module before any window: the windows bind to its data sources when built.
     const std::unique_ptr<TDM> dataModule = CreateDM();
     DM->BcoDados.OnBusy = ui::ShowWaitCursor;
+    const ui::StopSignalWatcher stopSignals;
 
     // 4. The main window, the first window of the run.
     ui::CreateForm(frmPrincipal);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStyle>
 
 #include "dataset/Query.h"
@@ -61,7 +62,14 @@ void TfrmLogin::FormClose() {
     ui::Release(*this);
 }
 
+// Centred on the desktop, frame included as far as it is known yet. Qt's own placement of a dialog
+// guesses the frame from the other windows and leaves it well above the centre.
 void TfrmLogin::showEvent(QShowEvent* event) {
+    if (const QScreen* desktop = screen(); desktop && !event->spontaneous()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->availableGeometry().center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
     ui::RunHandler([this] { FormShow(); });
 }

@@ -13,6 +13,7 @@
 #include "ui_untPrincipal.h"
 #include "untDM.h"
 #include "untLogin.h"
+#include "untXmlImportar.h"
 
 int acesso = 0;
 TfrmPrincipal* frmPrincipal = nullptr;
@@ -79,7 +80,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     ui->staPrincipal->setPanelWidths({300, 50});
     ui->gridCompra->setColumns(ColunasCompra());
     ui->gridCompra->setDataSource(&DM->dsCompra);
+    ui->btnPesquisar->setFocus();  // first in the tab order: focused when the window activates
     ui::ConnectClick(ui->btnPesquisar, this, &TfrmPrincipal::btnPesquisarClick);
+    ui::ConnectClick(ui->btnImportar, this, &TfrmPrincipal::btnImportarClick);
     ui::ConnectClick(ui->btnSair, this, &TfrmPrincipal::btnSairClick);
 }
 
@@ -104,13 +107,22 @@ void TfrmPrincipal::FormShow() {
 
 void TfrmPrincipal::btnPesquisarClick() {
     DM->qrCompra.Close();
-    const QLocale locale;
-    const rtl::TDateTime dataIni =
-        ui::StrToDateTime(ui->edtDataIni->text() + QStringLiteral(" 00:00"), locale);
+    const rtl::TDateTime dataIni = ui::StrToDateTime(
+        ui->edtDataIni->text() + QStringLiteral(" 00:00"), ui->edtDataIni->locale());
     const rtl::TDateTime dataFim =
-        ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"), locale) +
+        ui::StrToDateTime(ui->edtDataFim->text() + QStringLiteral(" 23:59"),
+                          ui->edtDataFim->locale()) +
         kRestoDoUltimoMinuto;
     PesquisarCompras(DM->qrCompra, dataIni, dataFim, ui->edtFornecedor->text().toStdU16String());
+}
+
+void TfrmPrincipal::btnImportarClick() {
+    if (QWidget* aberta = ui::FindForm(QStringLiteral("frmXmlImportar"))) {
+        aberta->raise();
+        aberta->activateWindow();
+        return;
+    }
+    ui::ShowModal(*ui::CreateForm(frmXmlImportar));
 }
 
 void TfrmPrincipal::btnSairClick() {

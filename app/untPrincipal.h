@@ -27,6 +27,7 @@ class TfrmPrincipal : public QMainWindow {
 
     void FormShow();
     void btnPesquisarClick();
+    void btnImportarClick();
     void btnSairClick();
     void FormClose();
 

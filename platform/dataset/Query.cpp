@@ -3,15 +3,20 @@
 #include "dataset/Connection.h"
 #include "dataset/DataSource.h"
 #include "dataset/DatabaseError.h"
+#include "dataset/ResultCursor.h"
 #include "dataset/SqlParams.h"
 #include "dataset/ValueConvert.h"
 
 namespace dataset {
 
 Query::Query(Connection& connection, std::string name)
-    : name_(std::move(name)), connection_(&connection), sql_([this] { SqlChanged(); }) {}
+    : name_(std::move(name)), connection_(&connection), sql_([this] { SqlChanged(); }) {
+    connection.Register(this);
+}
 
 Query::~Query() {
+    cursor_.reset();
+    connection_->Unregister(this);
     for (DataSource* source : sources_) source->DataSetDestroyed();
 }
 
@@ -131,19 +136,20 @@ void Query::BindFields(const std::vector<fb::Column>& columns, std::vector<int>&
 void Query::Open() {
     if (Active()) return;
     ParsedSql parsed = ParseSqlParams(sql_.Text());
-    std::vector<int> columnOfField;
-    std::vector<PackedRow> rows;
-    connection_->Execute(
-        parsed.positional, ParamValues(parsed.names),
-        [&](const std::vector<fb::Column>& columns) { BindFields(columns, columnOfField); },
-        [&](fb::Row&& row) {
-            std::vector<Value> values;
-            values.reserve(fields_.size());
-            for (size_t f = 0; f < fields_.size(); ++f)
-                values.push_back(FromClient(fields_[f]->DataType(), row[columnOfField[f]]));
-            rows.emplace_back(values);
-        });
-    rows_ = std::move(rows);
+    openSql_ = std::move(parsed.positional);
+    openParams_ = ParamValues(parsed.names);
+    try {
+        OpenCursor();
+        columnOfField_.clear();
+        BindFields(cursor_->Columns(), columnOfField_);
+        unread_ = true;
+        FetchUpTo(1);
+    } catch (...) {
+        cursor_.reset();
+        rows_.clear();
+        unread_ = inTransaction_ = false;
+        throw;
+    }
     state_ = DataSetState::Browse;
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -154,6 +160,9 @@ void Query::Open() {
 void Query::Close() {
     if (!Active()) return;
     state_ = DataSetState::Inactive;
+    cursor_.reset();
+    unread_ = inTransaction_ = false;
+    held_.clear();
     rows_.clear();
     buffer_.clear();
     modified_ = false;
@@ -169,7 +178,13 @@ void Query::ExecSQL() {
 
 int Query::RecordCount() const {
     CheckActive();
+    FetchAll();
     return static_cast<int>(rows_.size());
+}
+
+bool Query::IsEmpty() const {
+    FetchUpTo(1);
+    return rows_.empty();
 }
 
 int Query::RecNo() const {
@@ -183,6 +198,7 @@ void Query::Scrolled() {
 void Query::SetRecNo(int recNo) {
     CheckActive();
     CheckBrowseMode();
+    FetchUpTo(std::max(recNo, 1));
     if (rows_.empty()) return;
     current_ = std::clamp(recNo, 1, static_cast<int>(rows_.size())) - 1;
     bof_ = eof_ = false;
@@ -192,6 +208,7 @@ void Query::SetRecNo(int recNo) {
 void Query::First() {
     CheckActive();
     CheckBrowseMode();
+    FetchUpTo(1);
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = rows_.empty();
@@ -201,6 +218,7 @@ void Query::First() {
 void Query::Next() {
     CheckActive();
     CheckBrowseMode();
+    FetchUpTo(current_ + 2);
     if (current_ + 1 < static_cast<int>(rows_.size())) {
         ++current_;
         bof_ = eof_ = false;
@@ -225,6 +243,7 @@ void Query::Prior() {
 void Query::Last() {
     CheckActive();
     CheckBrowseMode();
+    FetchAll();
     current_ = static_cast<int>(rows_.size()) - 1;
     bof_ = rows_.empty();
     eof_ = true;
@@ -239,7 +258,9 @@ bool Query::Locate(std::string_view fieldName, const Value& value) {
                        : std::holds_alternative<int64_t>(value)      ? FieldType::LargeInt
                                                                      : FieldType::Float;
     Value wanted = ConvertValue(field.DataType(), 0, source, value);
-    for (size_t r = 0; r < rows_.size(); ++r) {
+    for (size_t r = 0;; ++r) {
+        FetchUpTo(r + 1);
+        if (r >= rows_.size()) return false;
         if (rows_[r].Get(field.Index()) == wanted) {
             current_ = static_cast<int>(r);
             bof_ = eof_ = false;
@@ -247,12 +268,12 @@ bool Query::Locate(std::string_view fieldName, const Value& value) {
             return true;
         }
     }
-    return false;
 }
 
 Value Query::ValueAt(int row, int field) const {
     bool editing = state_ == DataSetState::Edit || state_ == DataSetState::Insert;
     if (editing && row == current_) return buffer_.at(field);
+    if (row >= 0) FetchUpTo(static_cast<size_t>(row) + 1);
     return rows_.at(row).Get(field);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A query over the connection: SQL text as numbered lines with named ":params", a list of
-// fields, every row of the result in memory, a current row, and append / edit / post / cancel /
-// delete through an UpdateSQL. Mirrors the dataset component the data module is written against.
+// fields, the rows of the result read as they are needed and kept in memory, a current row, and
+// append / edit / post / cancel / delete through an UpdateSQL. Mirrors the dataset component the
+// data module is written against.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ namespace dataset {
 
 class Connection;
 class DataSource;
+class ResultCursor;
 class UpdateSQL;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
@@ -60,7 +63,10 @@ class Query {
     // Runs just before a posted row is written (the row's values can still be set).
     std::function<void(Query&)> BeforePost;
 
-    // Connects first when needed; fetches every row; the first row is current.
+    // Connects first when needed; reads the first row only, which is current. Reading moves on
+    // as rows are asked for; RecordCount, Last, Locate and SetRecNo past the rows read read the
+    // rest. A query that has written while rows remained unread reads the rest from a new cursor,
+    // skipping the rows it holds (matched by the key of its update statements).
     void Open();
     // Discards a pending edit or append.
     void Close();
@@ -73,7 +79,7 @@ class Query {
     // Every row, an appended row not yet posted included.
     int RecordCount() const;
     // No rows (a closed query has none).
-    bool IsEmpty() const { return rows_.empty(); }
+    bool IsEmpty() const;
     // 1-based number of the current row; 0 when there is none.
     int RecNo() const;
     void SetRecNo(int recNo);
@@ -108,6 +114,25 @@ class Query {
     void RemoveDataSource(DataSource* source);
 
   private:
+    friend class Connection;
+    // The connection drops the cursor before a transaction ends (explicitOnly: only a cursor in
+    // the explicit transaction) and before it disconnects; reading on then reads anew.
+    void DropCursor(bool explicitOnly);
+    // After the explicit transaction ended; a rollback reopens a query that read or wrote in it.
+    void TransactionEnded(bool committed);
+    void NoteWrite();
+
+    // Reading (QueryReading.cpp).
+    void OpenCursor() const;
+    // Reads on until `count` rows are held (an appended row included) or none remain.
+    void FetchUpTo(size_t count) const;
+    void FetchAll() const;
+    PackedRow Pack(const fb::Row& row) const;
+    std::vector<Value> KeyOf(const PackedRow& row) const;
+    void ReadAnew() const;
+    // The field an ":OLD_X" parameter names; null for any other parameter.
+    const Field* OldField(std::string_view param) const;
+
     void SqlChanged();
     void CheckActive() const;
     void CheckInactive() const;
@@ -128,13 +153,25 @@ class Query {
     bool persistentFields_ = false;
     UpdateSQL* updateObject_ = nullptr;
     DataSetState state_ = DataSetState::Inactive;
-    std::vector<PackedRow> rows_;  // as read or as last posted
-    std::vector<Value> buffer_;    // the row being edited or appended
+    mutable std::vector<PackedRow> rows_;  // as read or as last posted
+    std::vector<Value> buffer_;            // the row being edited or appended
     bool modified_ = false;
-    int current_ = -1;
+    mutable int current_ = -1;
     int beforeAppend_ = -1;
     bool eof_ = true, bof_ = true;
     std::vector<DataSource*> sources_;
+
+    // The result as opened: its statement, parameter values and where each field's column is.
+    std::string openSql_;
+    std::vector<fb::Value> openParams_;
+    std::vector<int> columnOfField_;
+    mutable std::unique_ptr<ResultCursor> cursor_;
+    mutable bool unread_ = false;  // rows of the result may remain unread
+    // Reading anew: the keys of the rows held, each skipped once when the new cursor meets it.
+    mutable std::map<std::vector<Value>, int> held_;
+    mutable std::vector<int> keyFields_;
+    // The rows held depend on the explicit transaction (read or written in it).
+    mutable bool inTransaction_ = false;
 };
 
 }  // namespace dataset

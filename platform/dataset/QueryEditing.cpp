@@ -3,6 +3,7 @@
 #include "dataset/DataSource.h"
 #include "dataset/DatabaseError.h"
 #include "dataset/Query.h"
+#include "dataset/ResultCursor.h"
 #include "dataset/SqlParams.h"
 #include "dataset/UpdateSQL.h"
 #include "dataset/ValueConvert.h"
@@ -69,21 +70,20 @@ void Query::RunUpdate(const SqlLines& statement, const char* kind) {
     const std::vector<Value>& current = state_ == DataSetState::Browse ? stored : buffer_;
     std::vector<fb::Value> values;
     for (const auto& name : parsed.names) {
-        bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
-        Field* field = old ? FindField(std::string_view(name).substr(4)) : nullptr;
-        if (field == nullptr) {
-            old = false;
-            field = &FieldByName(name);
-        }
+        const Field* old = OldField(name);
+        const Field* field = old ? old : &FieldByName(name);
         const Value value = old ? rows_[current_].Get(field->Index()) : current[field->Index()];
         values.push_back(ToClient(field->DataType(), value));
     }
     connection_->Execute(parsed.positional, values);
+    // The open cursor could now return the row written: the rest is read anew when needed.
+    cursor_.reset();
 }
 
 void Query::Post() {
     CheckActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    NoteWrite();
     if (BeforePost) BeforePost(*this);
     if (state_ == DataSetState::Insert)
         RunUpdate(updateObject_->InsertSQL(), "insert");
@@ -119,8 +119,10 @@ void Query::Delete() {
         throw EDatabaseError(name_ + ": Cannot perform this operation on an empty dataset");
     CheckCanModify();
     CheckBrowseMode();
+    NoteWrite();
     RunUpdate(updateObject_->DeleteSQL(), "delete");
     rows_.erase(rows_.begin() + current_);
+    FetchUpTo(current_ + 1);  // the next row becomes current, read if it was not yet
     if (current_ >= static_cast<int>(rows_.size())) current_ = static_cast<int>(rows_.size()) - 1;
     eof_ = rows_.empty();
     bof_ = rows_.empty();

@@ -1,11 +1,11 @@
 #include "firebird/Statement.h"
 
+#include "firebird/Cursor.h"
 #include "firebird/Messages.h"
 
 namespace fb {
 
 using Firebird::IMessageMetadata;
-using Firebird::IResultSet;
 using Firebird::IStatement;
 using Firebird::ThrowStatusWrapper;
 
@@ -42,38 +42,20 @@ std::vector<Row> Statement::Execute(Transaction& transaction, const std::vector<
 
 void Statement::Execute(Transaction& transaction, const std::vector<Value>& params,
                         const std::function<void(Row&&)>& onRow) {
-    ClientLibrary& library = Library();
-    auto input = messages::EncodeInput(transaction, input_.get(), params);
-    std::vector<unsigned char> buffer(output_.length);
-
-    if (!hasCursor_) {
-        bool hasOutput = !output_.columns.empty();
-        library.Call([&](ThrowStatusWrapper* status) {
-            handle_->execute(status, transaction.Handle(), input.metadata.get(),
-                             input.buffer.data(), hasOutput ? output_.metadata.get() : nullptr,
-                             hasOutput ? buffer.data() : nullptr);
-        });
-        if (hasOutput) onRow(messages::DecodeRow(transaction, output_, buffer.data()));
+    if (hasCursor_) {
+        Cursor cursor(*this, transaction, params);
+        while (auto row = cursor.Fetch()) onRow(std::move(*row));
         return;
     }
-
-    IResultSet* cursor = library.Call([&](ThrowStatusWrapper* status) {
-        return handle_->openCursor(status, transaction.Handle(), input.metadata.get(),
-                                   input.buffer.data(), output_.metadata.get(), 0);
+    auto input = messages::EncodeInput(transaction, input_.get(), params);
+    std::vector<unsigned char> buffer(output_.length);
+    bool hasOutput = !output_.columns.empty();
+    Library().Call([&](ThrowStatusWrapper* status) {
+        handle_->execute(status, transaction.Handle(), input.metadata.get(), input.buffer.data(),
+                         hasOutput ? output_.metadata.get() : nullptr,
+                         hasOutput ? buffer.data() : nullptr);
     });
-    try {
-        for (;;) {
-            int result = library.Call([&](ThrowStatusWrapper* status) {
-                return cursor->fetchNext(status, buffer.data());
-            });
-            if (result != Firebird::IStatus::RESULT_OK) break;
-            onRow(messages::DecodeRow(transaction, output_, buffer.data()));
-        }
-        library.Call([&](ThrowStatusWrapper* status) { cursor->close(status); });
-    } catch (...) {
-        library.EndQuietly(cursor, [](IResultSet* r, auto* status) { r->close(status); });
-        throw;
-    }
+    if (hasOutput) onRow(messages::DecodeRow(transaction, output_, buffer.data()));
 }
 
 }  // namespace fb

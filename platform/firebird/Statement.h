@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement with positional ("?") input parameters. It can be executed many times,
-// in any transaction of its attachment; a statement with a cursor returns all its rows.
+// in any transaction of its attachment; a statement with a cursor returns all its rows, or is
+// read row by row through a Cursor.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class Statement {
 
     int ParamCount() const { return paramCount_; }
     const std::vector<Column>& Columns() const { return output_.columns; }
+    // A Cursor over this statement is open: it can be executed again only after that closes.
+    bool HasOpenCursor() const { return cursorOpen_; }
 
     // params: one value per "?"; each is converted by the engine to the parameter's type.
     // Each row of the result goes to `onRow` as it is fetched.
@@ -30,6 +33,7 @@ class Statement {
     std::vector<Row> Execute(Transaction& transaction, const std::vector<Value>& params);
 
   private:
+    friend class Cursor;
     ClientLibrary& Library() const { return attachment_->Library(); }
 
     Attachment* attachment_;
@@ -38,6 +42,7 @@ class Statement {
     messages::OutputFormat output_;          // as the client reads it
     int paramCount_ = 0;
     bool hasCursor_ = false;
+    bool cursorOpen_ = false;
 };
 
 }  // namespace fb

@@ -5,7 +5,7 @@ namespace fb {
 using Firebird::IXpbBuilder;
 using Firebird::ThrowStatusWrapper;
 
-Transaction::Transaction(Attachment& attachment, int lockTimeoutSeconds)
+Transaction::Transaction(Attachment& attachment, int lockTimeoutSeconds, Mode mode)
     : attachment_(&attachment) {
     ClientLibrary& library = attachment.Library();
     handle_ = library.Call([&](ThrowStatusWrapper* status) {
@@ -14,11 +14,13 @@ Transaction::Transaction(Attachment& attachment, int lockTimeoutSeconds)
             IXpbBuilder* p;
             ~Dispose() { p->dispose(); }
         } guard{tpb};
-        tpb->insertTag(status, isc_tpb_write);
+        tpb->insertTag(status, mode == Mode::ReadOnly ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(status, isc_tpb_read_committed);
         tpb->insertTag(status, isc_tpb_rec_version);
-        tpb->insertTag(status, isc_tpb_wait);
-        tpb->insertInt(status, isc_tpb_lock_timeout, lockTimeoutSeconds);
+        if (mode == Mode::ReadWrite) {
+            tpb->insertTag(status, isc_tpb_wait);
+            tpb->insertInt(status, isc_tpb_lock_timeout, lockTimeoutSeconds);
+        }
         return attachment.Handle()->startTransaction(status, tpb->getBufferLength(status),
                                                      tpb->getBuffer(status));
     });

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 
 #include "dataset/Query.h"
 #include "ui/Application.h"
@@ -9,9 +11,38 @@
 #include "ui/MessageBox.h"
 
 namespace ui {
+namespace {
+
+// The rows whose values size a column without a designed width: the visible ones first, then
+// the next ones up to this many, so that a large result costs no more than a screenful or two.
+constexpr int kMeasuredRows = 100;
+
+// Column titles that light up under the mouse, whichever the style draws for a hovered title.
+class ColumnTitles : public QHeaderView {
+  public:
+    explicit ColumnTitles(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setAttribute(Qt::WA_Hover);  // the header follows the mouse only when asked to
+    }
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        painter->save();  // the base leaves an empty clip behind when the painter had none
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        QStyleOptionHeader option;
+        initStyleOptionForIndex(&option, logicalIndex);
+        if (!(option.state & QStyle::State_MouseOver)) return;
+        QColor light = palette().color(QPalette::Highlight);
+        light.setAlpha(48);
+        painter->fillRect(rect, light);
+    }
+};
+
+}  // namespace
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent), model_(std::make_unique<DataSourceModel>()) {
+    setHorizontalHeader(new ColumnTitles(this));
     setModel(model_.get());
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -19,11 +50,12 @@ DataGrid::DataGrid(QWidget* parent)
     setTabKeyNavigation(true);
     setAlternatingRowColors(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setHighlightSections(false);  // a selected row would embolden every title
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->setFixedWidth(fontMetrics().height());
+    verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DataGrid::ApplyWidths);
     connect(model_.get(), &DataSourceModel::currentRecordChanged, this,
             &DataGrid::FollowCurrentRecord);
@@ -50,19 +82,12 @@ const std::vector<GridColumn>& DataGrid::columns() const {
 }
 
 void DataGrid::ApplyWidths() {
-    const int digit = fontMetrics().horizontalAdvance(u'0');
-    const QFontMetrics title(horizontalHeader()->font());
+    const auto& columns = model_->columns();
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const auto& columns = model_->columns();
-        int width = column < static_cast<int>(columns.size()) ? columns[column].width : 0;
-        if (width == 0) {
-            const QString caption =
-                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            width =
-                std::max(model_->displayWidth(column) * digit, title.horizontalAdvance(caption)) +
-                4;
-        }
-        setColumnWidth(column, width);
+        const int designed = column < static_cast<int>(columns.size()) ? columns[column].width : 0;
+        setColumnWidth(column, designed > 0 ? designed
+                                            : std::max(horizontalHeader()->sectionSizeHint(column),
+                                                       sizeHintForColumn(column)));
     }
 }
 

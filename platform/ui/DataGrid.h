@@ -1,9 +1,10 @@
 #pragma once
 // A read-only data grid over a data source: one row per record of its query, the columns given
-// by field name with their titles and widths, values shown as their fields say (money in the
-// locale's currency format, date-times in its date and time format); whole-row selection; the
-// current row follows the query's. Ctrl+Delete asks "Delete record?" and deletes the current record
-// through the query.
+// by field name with their titles and widths (a column without one fits its title and the values of
+// the rows in view), titles that light up under the mouse, values shown as their fields say (money
+// in the locale's currency format, date-times in its date and time format); whole-row selection;
+// the current row follows the query's. Ctrl+Delete asks "Delete record?" and deletes the current
+// record through the query.
 #include <QTableView>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class DataSourceModel;
 struct GridColumn {
     std::string fieldName;
     QString title = {};  // empty: the field's display label
-    int width = 0;       // 0: the width that the field's display width gives
+    int width = 0;       // 0: as wide as the title and the values need
 };
 
 class DataGrid : public QTableView {

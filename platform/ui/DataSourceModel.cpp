@@ -4,22 +4,6 @@
 #include "ui/Locale.h"
 
 namespace ui {
-namespace {
-
-int DisplayWidthOf(dataset::FieldType type, int size) {
-    switch (type) {
-        case dataset::FieldType::String:
-            return size;
-        case dataset::FieldType::DateTime:
-            return 18;
-        case dataset::FieldType::LargeInt:
-            return 15;
-        default:
-            return 10;
-    }
-}
-
-}  // namespace
 
 DataSourceModel::DataSourceModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -42,13 +26,6 @@ void DataSourceModel::setColumns(std::vector<GridColumn> columns) {
 dataset::Query* DataSourceModel::activeQuery() const {
     dataset::Query* query = source_ ? source_->DataSet() : nullptr;
     return query && query->Active() ? query : nullptr;
-}
-
-int DataSourceModel::displayWidth(int column) const {
-    dataset::Query* query = source_ ? source_->DataSet() : nullptr;
-    if (!query || fieldIndex_.at(column) < 0) return 0;
-    const dataset::Field& field = query->Fields(fieldIndex_[column]);
-    return DisplayWidthOf(field.DataType(), field.Size());
 }
 
 void DataSourceModel::Reset() {

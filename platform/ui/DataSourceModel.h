@@ -26,9 +26,6 @@ class DataSourceModel : public QAbstractTableModel, private dataset::DataSourceO
 
     // The open query of the data source, or null.
     dataset::Query* activeQuery() const;
-    // The field's display width in characters (its text size, or a width per type); 0 when the
-    // column's field is missing.
-    int displayWidth(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

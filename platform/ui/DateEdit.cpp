@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/ShortDate.h"
+
 namespace ui {
 
 DateEdit::DateEdit(QWidget* parent)
@@ -17,7 +19,6 @@ DateEdit::DateEdit(QWidget* parent)
     layout->addWidget(button_);
     button_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     button_->setFocusPolicy(Qt::NoFocus);
-    button_->setToolTip(tr("Calendar"));
     setFocusProxy(edit_);
     connect(button_, &QToolButton::clicked, this, &DateEdit::showCalendar);
 }
@@ -39,13 +40,14 @@ void DateEdit::showCalendar() {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
         calendar_->setLocale(locale());
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
             setDate(date);
             calendar_->hide();
             edit_->setFocus();
         });
     }
-    const QDate current = locale().toDate(edit_->text(), QLocale::ShortFormat);
+    const QDate current = ReadShortDate(edit_->text(), locale());
     if (current.isValid()) calendar_->setSelectedDate(current);
     calendar_->move(mapToGlobal(QPoint(0, height())));
     calendar_->show();

@@ -7,12 +7,12 @@
 
 namespace ui {
 
-// The user's locale; Brazilian Portuguese when the system names none (the "C" locale).
-QLocale UserLocale();
+// The user's locale: the system's, or Brazilian Portuguese when the system names none (the "C"
+// locale).
+QLocale UserLocale(const QLocale& system = QLocale::system());
 
-// Reads a date and time: the date in the order of the locale's short date format (day, month and
-// year as numbers, any non-digit between them; a two-digit year falls within 50 years before and
-// after today), then optionally a 24-hour time "h:mm[:ss[.zzz]]" after a blank.
+// Reads a date and time: the date as ReadShortDate reads it, then optionally a 24-hour time
+// "h:mm[:ss[.zzz]]" after a blank.
 // Raises rtl::EConvertError "'%s' is not a valid date and time" with the whole text.
 rtl::TDateTime StrToDateTime(const QString& text, const QLocale& locale);
 

@@ -63,4 +63,3 @@ create table ITEM (
     test_support::TempDatabase db;
     dataset::Connection connection;
 };
-

@@ -24,7 +24,7 @@ class EditingTest : public DatasetTest {
     Query query{connection, "qrPessoa"};
 };
 
-TEST_F(EditingTest, OpeningConnectsFirstAndFetchesEveryRow) {
+TEST_F(EditingTest, OpeningConnectsFirstAndReadingOnGivesEveryRow) {
     Query insert(connection, "qrAux");
     insert.SQL().Add("insert into ITEM (CODIGO, DESCRICAO) values (:c, :d)");
     for (int i = 1; i <= 300; ++i) {

@@ -60,11 +60,21 @@ TEST(StrToDateTime, PlacesTwoDigitYearsWithinFiftyYearsOfToday) {
 }
 
 TEST(UserLocale, FallsBackToBrazilianPortugueseOnlyForTheCLocale) {
-    const QLocale locale = ui::UserLocale();
-    EXPECT_NE(locale.language(), QLocale::C);
-    if (QLocale::system().language() != QLocale::C) {
-        EXPECT_EQ(locale, QLocale::system());
-    }
+    const struct {
+        QLocale system;
+        QLocale expected;
+    } cases[] = {
+        {QLocale::c(), kBrasil},
+        {QLocale(QStringLiteral("C.UTF-8")), kBrasil},
+        {QLocale(QStringLiteral("POSIX")), kBrasil},
+        {kAlemanha, kAlemanha},
+        {kEstadosUnidos, kEstadosUnidos},
+        {QLocale(QLocale::Portuguese, QLocale::Portugal),
+         QLocale(QLocale::Portuguese, QLocale::Portugal)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::UserLocale(c.system), c.expected) << c.system.name().toStdString();
+    EXPECT_EQ(ui::UserLocale(), ui::UserLocale(QLocale::system()));
 }
 
 TEST(DateEdit, ShowsADateInTheShortFormatAndKeepsTypedText) {

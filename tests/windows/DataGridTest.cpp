@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -81,6 +82,40 @@ TEST_F(DataGridTest, CtrlDeleteAsksAndDeletesTheCurrentPurchase) {
 
     QTest::keyClick(grid_, Qt::Key_Delete);  // Delete alone deletes nothing
     EXPECT_EQ(grid_->model()->rowCount(), 2);
+}
+
+TEST_F(DataGridTest, ColumnsWithoutADesignedWidthFitTheirTitleAndValues) {
+    Exec(
+        "insert into Compra (COMCODIGO, COMDATAEMISSAONFE, PESDOCUMENTO, COMVALORNF, "
+        "COMBASECALCULOICMS, FPGCODIGO) values (4, ?, '11', 5190123.45, 5190123.45, 0)",
+        {Stamp(-1, "15:00:00")});
+    PesquisarCompras(DM->qrCompra, rtl::Date() - 7, rtl::Date() + 1, u"");
+    ASSERT_EQ(Cell(3, 3), "R$ 5.190.123,45");
+    const QAbstractItemView& view = *grid_;  // the measure of a column's cells
+    for (int column = 0; column < grid_->model()->columnCount(); ++column) {
+        if (column == 2) {
+            EXPECT_EQ(grid_->columnWidth(column), 90);  // designed
+            continue;
+        }
+        EXPECT_GE(grid_->columnWidth(column), grid_->horizontalHeader()->sectionSizeHint(column))
+            << column;
+        EXPECT_GE(grid_->columnWidth(column), view.sizeHintForColumn(column)) << column;
+    }
+}
+
+TEST_F(DataGridTest, TheTitleUnderTheMouseIsHighlighted) {
+    QHeaderView* titles = grid_->horizontalHeader();
+    const auto section = [titles](int column) {
+        return QRect(titles->sectionViewportPosition(column), 0, titles->sectionSize(column),
+                     titles->height());
+    };
+    const auto look = [&] { return titles->viewport()->grab(section(1)).toImage(); };
+    QTest::mouseMove(titles->viewport(), section(0).center());
+    const QImage plain = look();
+    QTest::mouseMove(titles->viewport(), section(1).center());
+    EXPECT_NE(look(), plain);
+    QTest::mouseMove(titles->viewport(), section(0).center());
+    EXPECT_EQ(look(), plain);
 }
 
 TEST_F(DataGridTest, AClosedQueryLeavesTheGridEmpty) {

@@ -1,6 +1,8 @@
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -38,15 +40,56 @@ class LoginTest : public WindowTest {
 TEST_F(LoginTest, IsTheDesignedDialog) {
     EXPECT_EQ(dialog_->objectName(), "frmLogin");
     EXPECT_EQ(dialog_->windowTitle(), "Acesso ao sistema");
+    EXPECT_EQ(dialog_->size(), QSize(404, 191));
     EXPECT_EQ(dialog_->minimumSize(), QSize(404, 191));
     EXPECT_EQ(dialog_->maximumSize(), QSize(404, 191));
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_TRUE(dialog_->windowFlags() & Qt::WindowTitleHint);
+
+    const struct {
+        const char* name;
+        QString text;
+        QRect geometry;
+        int pixelSize;
+    } controls[] = {
+        {"lblFornecedor", "Senha:", {48, 36, 49, 19}, 16},
+        {"edtSenha", "", {105, 29, 248, 31}, 19},
+        {"btnEntrar", "&Entrar", {223, 105, 150, 50}, 11},
+        {"btnCancelar", "&Cancelar", {24, 105, 150, 50}, 11},
+    };
+    for (const auto& c : controls) {
+        const QWidget* control = dialog_->findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->property("text").toString(), c.text) << c.name;
+        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(control->font().family(), "Tahoma") << c.name;
+        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), c.pixelSize) << c.name;
+    }
     EXPECT_EQ(Senha().echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Senha().geometry(), QRect(105, 29, 248, 31));
+    EXPECT_EQ(Senha().maxLength(), 6);
     EXPECT_TRUE(Button("btnEntrar").isDefault());
-    EXPECT_EQ(Button("btnEntrar").text(), "&Entrar");
-    EXPECT_EQ(Button("btnCancelar").text(), "&Cancelar");
+    EXPECT_FALSE(Button("btnCancelar").isDefault());
+
+    // Tab order: the password, "&Entrar", "&Cancelar".
+    EXPECT_EQ(Senha().nextInFocusChain(), &Button("btnEntrar"));
+    EXPECT_EQ(Button("btnEntrar").nextInFocusChain(), &Button("btnCancelar"));
+}
+
+// Wherever the active window stands, and whatever the window manager's frame.
+TEST_F(LoginTest, StandsCentredOnTheDesktop) {
+    dialog_->close();
+    QWidget active;
+    active.setGeometry(20, 30, 300, 200);
+    active.show();
+    QApplication::setActiveWindow(&active);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+    ui::CreateForm(frmLogin);
+    dialog_ = frmLogin;
+    dialog_->show();
+
+    EXPECT_EQ(dialog_->frameGeometry().center(), dialog_->screen()->availableGeometry().center());
 }
 
 TEST_F(LoginTest, ACorrectPasswordAtTheFirstAttemptLogsTheUserIn) {
@@ -100,12 +143,34 @@ TEST_F(LoginTest, CancelAndEscapeEndTheDialogWithoutAccess) {
     EXPECT_EQ(acesso, 0);
 }
 
-TEST_F(LoginTest, EnterPressesEntrar) {
-    Senha().setFocus();
-    QTest::keyClicks(&Senha(), "demo");
-    QTest::keyClick(&Senha(), Qt::Key_Return);
-    EXPECT_EQ(acesso, 1);
-    EXPECT_TRUE(Closed());
+TEST_F(LoginTest, EnterPressesTheFocusedButtonAndOtherwiseEntrar) {
+    const struct {
+        std::vector<const char*> focus;  // in turn; Enter on the last
+        int acesso;
+    } cases[] = {
+        {{"edtSenha"}, 1},
+        {{"btnEntrar"}, 1},
+        {{"btnCancelar"}, 0},
+        {{"btnCancelar", "edtSenha"}, 1},
+        {{"btnCancelar", "btnEntrar"}, 1},
+    };
+    for (const auto& c : cases) {
+        ui::CreateForm(frmLogin);
+        dialog_ = frmLogin;
+        dialog_->show();
+        QApplication::setActiveWindow(dialog_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_));
+        Senha().setText("demo");
+        acesso = 5;
+        QWidget* focused = nullptr;
+        for (const char* name : c.focus) {
+            focused = dialog_->findChild<QWidget*>(name);
+            focused->setFocus();
+        }
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_EQ(acesso, c.acesso) << c.focus.back();
+        EXPECT_TRUE(Closed()) << c.focus.back();
+    }
 }
 
 TEST_F(LoginTest, AnEmptyPasswordMatchesAnEmptyButNeverANullPassword) {

@@ -189,6 +189,46 @@ TEST_F(MainWindowTest, AnErrorInTheFirstSearchIsShownAndTheWindowStaysOpen) {
     EXPECT_EQ(Child<ui::DateEdit>("edtDataFim").text(), Day(0));
 }
 
+TEST_F(MainWindowTest, TheSearchReadsTheDatesTheEditsWriteInTheUsersLocale) {
+    AddCompra(1, Stamp(-3, "12:00:00"), "11");
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));  // "2026. 12. 05."
+    StartLoggedIn();
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(boxes_.boxes().empty());
+    EXPECT_EQ(Listed(), std::vector<int>{1});
+}
+
+TEST_F(MainWindowTest, TheSupplierTextTakesNoMoreThanTheSearchPatternHolds) {
+    const QString name = QString(80, u'x');
+    Exec("insert into pessoa (PESDOCUMENTO, PESNOME) values ('44', ?)", {name.toStdString()});
+    AddCompra(1, Stamp(-1, "09:00:00"), "44");
+    StartLoggedIn();
+    auto& supplier = Child<QLineEdit>("edtFornecedor");
+    supplier.setFocus();
+    QTest::keyClicks(&supplier, name);
+    EXPECT_EQ(supplier.text().size(), 78);  // with the two "%" the pattern fills the name column
+    Child<QPushButton>("btnPesquisar").click();
+    EXPECT_TRUE(boxes_.boxes().empty());
+    EXPECT_EQ(Listed(), std::vector<int>{1});
+}
+
+TEST_F(MainWindowTest, TabRunsFromPesquisarThroughTheDatesAndSupplierToTheGrid) {
+    StartLoggedIn();
+    EXPECT_EQ(Child<QToolButton>("btnSair").focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Child<QToolButton>("btnImportar").focusPolicy(), Qt::NoFocus);
+    window_->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return window_->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), &Child<QPushButton>("btnPesquisar"));  // tab order 0
+    const QWidget* expected[] = {
+        Child<ui::DateEdit>("edtDataIni").lineEdit(), Child<ui::DateEdit>("edtDataFim").lineEdit(),
+        &Child<QLineEdit>("edtFornecedor"), &Child<ui::DataGrid>("gridCompra")};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
 // The run: the main window is shown and the message loop runs until it closes.
 class RunTest : public MainWindowTest {
   protected:

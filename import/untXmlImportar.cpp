@@ -1,0 +1,120 @@
+#include "untXmlImportar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "FiscalNFe.h"
+#include "FiscalNFeExceptions.h"
+#include "ResumoNFe.h"
+#include "dataset/Query.h"
+#include "ui/Forms.h"
+#include "ui/Glyph.h"
+#include "ui/MessageBox.h"
+#include "ui_untXmlImportar.h"
+#include "untCentroCustoSelecao.h"
+#include "untDM.h"
+
+int leuXml = 0;
+TfrmXmlImportar* frmXmlImportar = nullptr;
+
+namespace {
+
+// Upper and lower case: file names on this system tell them apart.
+const QString kFiltroXml = QStringLiteral("Arquivos XML (*.XML *.xml);;Todos os Arquivos (*)");
+
+}  // namespace
+
+TfrmXmlImportar::TfrmXmlImportar(QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TfrmXmlImportar>()),
+      FiscalNFe(std::make_unique<nfe::TFiscalNFe>()) {
+    ui->setupUi(this);
+    ui->btnSair->setIcon(ui::Glyph(*this, "application-exit", QStyle::SP_DialogCloseButton));
+    ui->btnPesquisar->setIcon(ui::Glyph(*this, "document-open", QStyle::SP_DialogOpenButton));
+    ui->btnImportar->setIcon(ui::Glyph(*this, "document-save", QStyle::SP_DialogSaveButton));
+    ui->btnCentroCusto->setIcon(
+        ui::Glyph(*this, "view-list-details", QStyle::SP_FileDialogDetailedView));
+    ui->btnSair->setIconSize(QSize(32, 32));
+    for (auto* button : {ui->btnPesquisar, ui->btnImportar, ui->btnCentroCusto})
+        button->setIconSize(QSize(24, 24));
+
+    ui->dbPlanoContas->setKeyField("PLCON");
+    ui->dbPlanoContas->setListField("DESCRI");
+    ui->dbPlanoContas->setListSource(&DM->dsContaCorrente);
+    ui->gridTempCentroCusto->setColumns({{"CCUNIVEL"}, {"CCUDESCRICAO", {}, 455}});
+    ui->gridTempCentroCusto->setDataSource(&DM->dsTempCentroCusto);
+
+    ui::ConnectClick(ui->btnSair, this, &TfrmXmlImportar::btnSairClick);
+    ui::ConnectClick(ui->btnCentroCusto, this, &TfrmXmlImportar::btnCentroCustoClick);
+    ui::ConnectClick(ui->btnPesquisar, this, &TfrmXmlImportar::btnPesquisarClick);
+    ui::ConnectClick(ui->btnImportar, this, &TfrmXmlImportar::btnImportarClick);
+}
+
+TfrmXmlImportar::~TfrmXmlImportar() = default;
+
+void TfrmXmlImportar::FormShow() {
+    DM->qrContaCorrente.Close();
+    DM->qrContaCorrente.Open();
+    DM->qrTempCentroCusto.Close();
+    DM->qrTempCentroCusto.Open();
+    leuXml = 0;
+}
+
+void TfrmXmlImportar::FormClose() {
+    DM->qrContaCorrente.Close();
+    ui::Release(*this);
+}
+
+void TfrmXmlImportar::btnSairClick() {
+    close();
+}
+
+void TfrmXmlImportar::btnCentroCustoClick() {
+    ui::ShowModal(*ui::CreateForm(frmCentroCustoSelecao));
+    DM->qrTempCentroCusto.Close();
+    DM->qrTempCentroCusto.Open();
+}
+
+void TfrmXmlImportar::btnPesquisarClick() {
+    leuXml = 0;
+    ui->memoDados->clear();
+    const QString arquivo =
+        ui::GetOpenFileName({QStringLiteral("Selecione a NFE"),
+                             QCoreApplication::applicationDirPath() + u'/', kFiltroXml});
+    if (arquivo.isEmpty()) return;
+
+    ui->edtArquivoXML->setText(arquivo);
+    ui->memoDados->clear();
+    nfe::TNotasFiscais& notas = FiscalNFe->NotasFiscais();
+    notas.Clear();
+    notas.LoadFromFile(arquivo.toStdU16String());
+    // Without a document there is no summary to show and nothing to import.
+    if (notas.Count() == 0)
+        throw nfe::EFiscalNFeException(
+            ("Nenhuma NF-e encontrada no arquivo \"" + arquivo + "\".").toStdString());
+
+    leuXml = 1;
+    ui->memoDados->clear();
+    ui->memoDados->setPlainText(ResumoNFe(notas.Items(0).NFe(), QLocale()).join(u'\n'));
+}
+
+// The purchase import: see the import routine.
+void TfrmXmlImportar::btnImportarClick() {}
+
+void TfrmXmlImportar::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui::RunHandler([this] { FormShow(); });
+}
+
+void TfrmXmlImportar::closeEvent(QCloseEvent* event) {
+    ui::RunHandler([this] { FormClose(); });
+    QDialog::closeEvent(event);  // ends the modal loop
+}
+
+// The window has no cancel button: Escape does nothing (a plain dialog would hide itself without
+// closing).
+void TfrmXmlImportar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+    QDialog::keyPressEvent(event);
+}
