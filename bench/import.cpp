@@ -191,8 +191,8 @@ void RawInserts(benchmark::State& state) {
 }
 
 // Fixed iterations: the imports add to the databases, which must stay comparable between runs.
-BENCHMARK(RawInserts)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Import)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawInserts)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Import)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
