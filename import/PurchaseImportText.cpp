@@ -8,16 +8,17 @@ std::u16string TrimBlanks(std::u16string_view text) {
 }
 
 std::u16string CnpjMask(std::u16string_view document) {
-    struct Piece {
+    struct Segment {
         std::size_t start, length;
         const char16_t* before;
     };
-    static constexpr Piece pieces[] = {
+    static constexpr Segment segments[] = {
         {0, 2, u""}, {2, 3, u"."}, {5, 3, u"."}, {8, 4, u"/"}, {12, 2, u"-"}};
     std::u16string masked;
-    for (const Piece& piece : pieces) {
-        masked += piece.before;
-        if (piece.start < document.size()) masked += document.substr(piece.start, piece.length);
+    for (const Segment& segment : segments) {
+        masked += segment.before;
+        if (segment.start < document.size())
+            masked += document.substr(segment.start, segment.length);
     }
     return masked;
 }

@@ -6,6 +6,6 @@
 // The text without leading and trailing blanks (control characters count as blanks).
 std::u16string TrimBlanks(std::u16string_view text);
 
-// The CNPJ mask dd.ddd.ddd/dddd-dd of a document: pieces reaching past its end are cut short or
+// The CNPJ mask dd.ddd.ddd/dddd-dd of a document: segments reaching past its end are cut short or
 // empty, characters after the 14th are dropped.
 std::u16string CnpjMask(std::u16string_view document);

@@ -5,10 +5,10 @@
 
 namespace {
 
-TEST(CnpjMaskTest, CutsEachPieceAtTheDocumentsEnd) {
+TEST(CnpjMaskTest, CutsEachSegmentAtTheDocumentsEnd) {
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"11222333000181", u"11.222.333/0001-81"},
-        {u"12345678909", u"12.345.678/909-"},  // a CPF: the last piece is empty
+        {u"12345678909", u"12.345.678/909-"},  // a CPF: the last segment is empty
         {u"1122233300018199", u"11.222.333/0001-81"},
         {u"1", u"1../-"},
         {u"", u"../-"},

@@ -15,7 +15,7 @@ class IssuerTest : public ImportFixture {
     }
 };
 
-TEST_F(IssuerTest, ACpfIssuerIsKeyedByItsElevenDigitsAndMaskedWithAnEmptyLastPiece) {
+TEST_F(IssuerTest, ACpfIssuerIsKeyedByItsElevenDigitsAndMaskedWithAnEmptyLastSegment) {
     Load(Replaced(FixtureText(completeInvoice), "<CNPJ>11222333000181</CNPJ>",
                   "<CPF>12345678909</CPF>"));
     ASSERT_EQ(Import().end, ImportEnd::Done);
