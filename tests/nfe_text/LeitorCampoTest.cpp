@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DecimalSeparatorName.h"
 #include "nfeLeitor.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -124,7 +125,8 @@ TEST_P(LeitorDecimal, ImpliedDecimalsWithFloatIsIntString) {
     EXPECT_THROW(Read(nfe::tcDe2, u"1,5", true), rtl::EConvertError);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, LeitorDecimal, ::testing::Values(u',', u'.'));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, LeitorDecimal, ::testing::Values(u',', u'.'),
+                         DecimalSeparatorName);
 
 TEST(LeitorCampo, DateAndTimeLayouts) {
     const double date = rtl::EncodeDate(2024, 6, 30);
