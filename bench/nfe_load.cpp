@@ -1,5 +1,6 @@
 // Loading generated NF-e files of 1, 50 and 990 items with LoadFromFile into the document
-// model, against parsing the same files with pugixml and reading the same fields from its tree.
+// model, against parsing the same files with pugixml and reading the same fields from its tree;
+// and loading crafted files at two sizes each.
 // The load also reports its peak memory (all that operator new holds at once during the load)
 // as a multiple of the file size.
 #include <benchmark/benchmark.h>
@@ -289,6 +290,66 @@ const std::string& Arquivo(int itens) {
     return it->second;
 }
 
+// ---- Crafted files that once froze the load: their cost must grow with their size, not its
+// square.
+
+enum class Forjado {
+    // An unclosed detPag, closed only by a garbled "</detPag:" after a long field: each
+    // occurrence skips eight characters, so the group is found again for every eight characters
+    // of the text before it (items as long as the field).
+    PagamentoSemFim,
+    // "&#x26;" followed by "#x26;" again and again: each replacement forms the next reference.
+    ReferenciaRefeita,
+    // As many distinct hexadecimal references.
+    ReferenciasDistintas,
+};
+
+std::string Substituido(std::string texto, const std::string& de, const std::string& para) {
+    return texto.replace(texto.find(de), de.size(), para);
+}
+
+std::string GerarForjado(Forjado forma, int tamanho) {
+    const std::string infCpl = InfAdic[0].valor;
+    std::string campo;
+    switch (forma) {
+        case Forjado::PagamentoSemFim: {
+            std::string nfe = GerarNFe(tamanho);
+            std::string longo;
+            while (longo.size() < nfe.size()) longo += "Forma de pagamento &amp; outra ";
+            const std::string pag =
+                nfe.substr(nfe.find("<pag>"), nfe.find("</pag>") - nfe.find("<pag>"));
+            return Substituido(nfe, pag,
+                               "<pag><detPag><indPag>1</indPag><tPag>" + longo +
+                                   "</tPag><vPag>10.00</vPag></detPag:x>");
+        }
+        case Forjado::ReferenciaRefeita:
+            campo = "&#x26;";
+            for (int i = 0; i < tamanho; ++i) campo += "#x26;";
+            break;
+        case Forjado::ReferenciasDistintas:
+            for (int i = 0; i < tamanho; ++i) {
+                char referencia[16];
+                std::snprintf(referencia, sizeof referencia, "&#x%04X;", (i * 7919) & 0xFFFF);
+                campo += referencia;
+            }
+            break;
+    }
+    return Substituido(GerarNFe(1), infCpl, campo);
+}
+
+const std::string& ArquivoForjado(Forjado forma, int tamanho) {
+    static std::map<std::pair<Forjado, int>, std::string> arquivos;
+    auto [it, novo] = arquivos.try_emplace({forma, tamanho});
+    if (novo) {
+        it->second = (std::filesystem::temp_directory_path() /
+                      ("nfe_load_bench_forjado_" + std::to_string(static_cast<int>(forma)) + "_" +
+                       std::to_string(tamanho) + ".xml"))
+                         .string();
+        std::ofstream(it->second, std::ios::binary) << GerarForjado(forma, tamanho);
+    }
+    return it->second;
+}
+
 // ---- pugixml: the same fields, read from its tree into values of the model's kinds.
 
 struct Valores {
@@ -408,6 +469,22 @@ void Carregar(benchmark::State& state) {
     state.counters["peak_x_file"] = static_cast<double>(gPico - antes) / tamanho;
 }
 
+void CarregarForjado(benchmark::State& state, Forjado forma) {
+    const std::string& caminho = ArquivoForjado(forma, static_cast<int>(state.range(0)));
+    const std::u16string caminho16 = rtl::Utf8ToUtf16(caminho);
+    int pagamentos = 0;
+    for (auto _ : state) {
+        nfe::TFiscalNFe componente;
+        componente.NotasFiscais().LoadFromFile(caminho16);
+        pagamentos = componente.NotasFiscais().Items(0).NFe().pag.Count();
+        benchmark::DoNotOptimize(pagamentos);
+    }
+    const double tamanho = static_cast<double>(Tamanho(caminho));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tamanho));
+    state.counters["file_KB"] = tamanho / 1024;
+    state.counters["payments"] = pagamentos;
+}
+
 void Pugixml(benchmark::State& state) {
     const std::string& caminho = Arquivo(static_cast<int>(state.range(0)));
     pugi::set_memory_management_functions(PugiAlocar, Liberar);
@@ -433,6 +510,18 @@ void Pugixml(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Carregar)->Name("LoadFromFile")->Arg(1)->Arg(50)->Arg(990)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CarregarForjado, unclosed_detPag, Forjado::PagamentoSemFim)
+    ->Arg(25)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CarregarForjado, reference_formed_again, Forjado::ReferenciaRefeita)
+    ->Arg(33000)
+    ->Arg(130000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CarregarForjado, distinct_references, Forjado::ReferenciasDistintas)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Pugixml)->Name("pugixml")->Arg(1)->Arg(50)->Arg(990)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

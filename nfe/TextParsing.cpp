@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "HexReferences.h"
 #include "TextEncoding.h"
 #include "TextSearch.h"
 #include "rtl/Convert.h"
@@ -79,20 +80,6 @@ void RemoveFirst(std::u16string& text, std::u16string_view marker) {
     if (at != std::u16string::npos) text.erase(at, marker.size());
 }
 
-// One character per hexadecimal pair of the ANSI code page, until no reference is left.
-void DecodeHexReferences(std::u16string& text) {
-    for (size_t p = text.find(u"&#x"); p != std::u16string::npos; p = text.find(u"&#x")) {
-        const size_t semicolon = text.find(u';', p);
-        const std::u16string reference = text.substr(
-            p, semicolon == std::u16string::npos ? std::u16string::npos : semicolon - p + 1);
-        const std::u16string digits = FastStringReplace(
-            FastStringReplace(reference, u"&#x", u"", rfReplaceAll), u";", u"", rfReplaceAll);
-        std::string bytes;
-        if (!TryHexToAscii(digits, bytes)) bytes = rtl::Utf16ToAnsi(digits);
-        text = FastStringReplace(text, reference, rtl::AnsiToUtf16(bytes), rfReplaceAll);
-    }
-}
-
 // The whole-text decoding in one pass, with the result of running the rows of
 // kDocumentEntities one after another: entities never overlap, and the only character a row
 // gives that a later row can use is the "&" of "&amp;", which may open a later row's entity
@@ -138,7 +125,8 @@ void DecodeDocumentEntities(std::u16string& t) {
         read += length ? length : 1;
         const size_t next = FindText(t, u"&", read);
         const size_t end = next == std::u16string::npos ? t.size() : next;
-        std::copy(t.begin() + read, t.begin() + end, t.begin() + write);
+        // Until an entity is decoded the text stays where it is.
+        if (write != read) std::copy(t.begin() + read, t.begin() + end, t.begin() + write);
         write += end - read;
         read = next;
     }

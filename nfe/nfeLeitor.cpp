@@ -88,12 +88,19 @@ rtl::TDateTime ReadTime(std::u16string_view content, TimeLayout at, bool secondO
     return rtl::EncodeTime(hour, minute, second, 0);
 }
 
+// The date first: the operands of a sum are evaluated in no fixed order.
+rtl::TDateTime ReadDateTime(std::u16string_view content, DateLayout date, TimeLayout time,
+                            bool secondOptional) {
+    const rtl::TDateTime day = ReadDate(content, date);
+    return day + ReadTime(content, time, secondOptional);
+}
+
 rtl::TDateTime ReadDatHor(std::u16string_view content) {
     if (content.find(u'/') == npos)  // YYYY-MM-DDThh:mm:ss
-        return ReadDate(content, {1, 6, 9}) + ReadTime(content, {12, 15, 18}, true);
+        return ReadDateTime(content, {1, 6, 9}, {12, 15, 18}, true);
     if (content.size() >= 11 && (content[10] == u'T' || content[10] == u' '))
-        return ReadDate(content, {7, 4, 1}) + ReadTime(content, {12, 15, 18}, true);
-    return ReadDate(content, {7, 4, 1}) + ReadTime(content, {11, 14, 17}, true);
+        return ReadDateTime(content, {7, 4, 1}, {12, 15, 18}, true);
+    return ReadDateTime(content, {7, 4, 1}, {11, 14, 17}, true);
 }
 
 int ImpliedDecimals(TTipoCampo tipo) {
@@ -358,7 +365,7 @@ rtl::Variant TLeitor::rCampo(TTipoCampo Tipo, std::u16string_view TAG,
         case tcDatHor:
             return ReadDatHor(content);
         case tcDatHorCFe:
-            return ReadDate(content, {1, 5, 7}) + ReadTime(content, {9, 11, 13}, false);
+            return ReadDateTime(content, {1, 5, 7}, {9, 11, 13}, false);
         default:
             return std::u16string(content);  // every read type is handled above
     }

@@ -63,6 +63,9 @@ class TLeitor {
     // end at most).
     void SetArquivo(TParte Parte);
     const std::u16string& Grupo() const;
+    // Grupo as the part of the text it was cut from: two extractions that give the same part
+    // gave the same group.
+    TParte ParteDoGrupo() const { return {grupo_.text, grupo_.begin, grupo_.end}; }
     // Arquivo() as the group shares the whole text and its index: no copy, no new index.
     void SetGrupo(std::u16string_view value);
 

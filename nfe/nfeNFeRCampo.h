@@ -57,12 +57,25 @@ void LerValores(TLeitor& Leitor, Group& Destino, CamposValor<Group> Campos) {
     for (const auto& [tag, campo] : Campos) Destino.*campo = LerValor(Leitor, tag);
 }
 
-// Repeated groups: occurrence 1, 2, 3 ... at one level until the first absent one.
+// Repeated groups: occurrence 1, 2, 3 ... at one level until the first absent one. A group
+// whose closing tag is missing or garbled is found again for many occurrences in a row; an item
+// read from the very part of the text the previous one was read from is a copy of it, so that
+// such a group is read once, not once per occurrence.
 template <class Collection, class ReadItem>
 void LerRepetido(TLeitor& Leitor, int Nivel, std::u16string_view Tag, Collection& Destino,
                  ReadItem LerItem) {
     Destino.Clear();
-    for (int k = 1; Leitor.SelecionaGrupo(Nivel, Tag, u"", k); ++k) LerItem(Destino.New());
+    TLeitor::TParte anterior;
+    for (int k = 1; Leitor.SelecionaGrupo(Nivel, Tag, u"", k); ++k) {
+        const TLeitor::TParte parte = Leitor.ParteDoGrupo();
+        auto& item = Destino.New();
+        if (k > 1 && parte.Texto == anterior.Texto && parte.Inicio == anterior.Inicio &&
+            parte.Fim == anterior.Fim)
+            item.Assign(Destino.Items(k - 2));
+        else
+            LerItem(item);
+        anterior = parte;
+    }
 }
 
 }  // namespace nfe

@@ -22,6 +22,8 @@ struct ConfigCase {
     std::string warning;  // "$EXE" stands for the executable folder; empty: none
     bool settingsApplied;
     int port;
+
+    friend void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::string Valid = "[Servidor]\nhost=\nporta=0\ndatabase=$DB\nuser=SYSDBA\npassword=\n";

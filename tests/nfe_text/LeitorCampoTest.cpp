@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DecimalSeparatorName.h"
 #include "nfeLeitor.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -124,7 +125,8 @@ TEST_P(LeitorDecimal, ImpliedDecimalsWithFloatIsIntString) {
     EXPECT_THROW(Read(nfe::tcDe2, u"1,5", true), rtl::EConvertError);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, LeitorDecimal, ::testing::Values(u',', u'.'));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, LeitorDecimal, ::testing::Values(u',', u'.'),
+                         DecimalSeparatorName);
 
 TEST(LeitorCampo, DateAndTimeLayouts) {
     const double date = rtl::EncodeDate(2024, 6, 30);
@@ -182,6 +184,11 @@ TEST(LeitorCampo, DateAndTimeErrors) {
         {nfe::tcDatHor, u"2024-06-30T10:60:00", time},
         {nfe::tcDatHor, u"2024-02-30T1x:00", date},  // the date is encoded before the time
         {nfe::tcDatHor, u"2024-06-30T1x:2y", "'2y' is not a valid integer value"},
+        {nfe::tcDatHor, u"31/04/2024 25:00:00", date},
+        {nfe::tcDatHor, u"3x/06/2024 1y:00:00", "'3x' is not a valid integer value"},
+        {nfe::tcDatHorCFe, u"2024023010xx20", date},
+        {nfe::tcDatHorCFe, u"2024063010xx2y", "'2y' is not a valid integer value"},
+        {nfe::tcDatHorCFe, u"2024063y106000", "'3y' is not a valid integer value"},
         {nfe::tcHor, u"10:15:61", time},
         {nfe::tcHor, u"10:15", "'' is not a valid integer value"},
         {nfe::tcDatVcto, u"2024-06-30", "'4-' is not a valid integer value"},

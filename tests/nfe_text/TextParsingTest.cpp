@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "DecimalSeparatorName.h"
+#include "DecimalSeparatorName.h"
 #include "TextParsing.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
@@ -151,7 +153,8 @@ TEST_P(NumberTest, StringDecimalToFloatPlacesImpliedDecimals) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberTest, ::testing::Values(u',', u'.'));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberTest, ::testing::Values(u',', u'.'),
+                         DecimalSeparatorName);
 
 TEST(SearchHelpers, DigitsCountsAndPositions) {
     EXPECT_EQ(nfe::OnlyNumber(u"-12.345,6"), u"123456");
