@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include "FiscalNFe.h"
 #include "FiscalNFeExceptions.h"
+#include "PurchaseImport.h"
 #include "ResumoNFe.h"
 #include "dataset/Query.h"
+#include "dataset/ValueConvert.h"
 #include "ui/Forms.h"
 #include "ui/Glyph.h"
 #include "ui/MessageBox.h"
@@ -22,6 +25,23 @@ namespace {
 
 // Upper and lower case: file names on this system tell them apart.
 const QString kFiltroXml = QStringLiteral("Arquivos XML (*.XML *.xml);;Todos os Arquivos (*)");
+
+// The import's log goes to the right pane, the bill number to the summary on the left.
+class PaneOutput final : public ImportOutput {
+  public:
+    PaneOutput(QPlainTextEdit& log, QPlainTextEdit& summary) : log_(log), summary_(summary) {}
+    void ClearLog() override { log_.clear(); }
+    void Log(const std::u16string& line) override {
+        log_.appendPlainText(QString::fromStdU16String(line));
+    }
+    void Summary(const std::u16string& line) override {
+        summary_.appendPlainText(QString::fromStdU16String(line));
+    }
+
+  private:
+    QPlainTextEdit& log_;
+    QPlainTextEdit& summary_;
+};
 
 }  // namespace
 
@@ -99,8 +119,20 @@ void TfrmXmlImportar::btnPesquisarClick() {
     ui->memoDados->setPlainText(ResumoNFe(notas.Items(0).NFe(), QLocale()).join(u'\n'));
 }
 
-// The purchase import: see the import routine.
-void TfrmXmlImportar::btnImportarClick() {}
+// The import commits or rolls back before it returns, so no transaction waits on the box; an
+// error reaches the error box.
+void TfrmXmlImportar::btnImportarClick() {
+    const dataset::Value& key = ui->dbPlanoContas->keyValue();
+    ImportAccount account{
+        dataset::IsNull(key)
+            ? std::nullopt
+            : std::optional(dataset::ValueAsString(dataset::FieldType::String, key)),
+        ui->dbPlanoContas->currentText().toStdU16String()};
+    PaneOutput output(*ui->memStatus, *ui->memoDados);
+    const ImportResult result =
+        ImportPurchase(*DM, leuXml, FiscalNFe->NotasFiscais(), account, output);
+    ui::WarningBox(QString::fromStdU16String(result.message));
+}
 
 void TfrmXmlImportar::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
