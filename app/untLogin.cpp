@@ -1,8 +1,7 @@
 #include "untLogin.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "dataset/Query.h"
@@ -26,13 +25,15 @@ bool SenhaConfere(dataset::Query& qrUsuario, const std::u16string& senha) {
     return qrUsuario.RecordCount() == 1;
 }
 
-TfrmLogin::TfrmLogin(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()) {
+TfrmLogin::TfrmLogin(QWidget* parent)
+    : ui::ModalForm(parent), ui(std::make_unique<Ui::TfrmLogin>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->btnEntrar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     ui::ConnectClick(ui->btnEntrar, this, &TfrmLogin::btnEntrarClick);
     ui::ConnectClick(ui->btnCancelar, this, &TfrmLogin::btnCancelarClick);
+    SetCancelButton(ui->btnCancelar);
 }
 
 TfrmLogin::~TfrmLogin() = default;
@@ -70,20 +71,5 @@ void TfrmLogin::showEvent(QShowEvent* event) {
         frame.moveCenter(desktop->availableGeometry().center());
         move(frame.topLeft());
     }
-    QDialog::showEvent(event);
-    ui::RunHandler([this] { FormShow(); });
-}
-
-void TfrmLogin::closeEvent(QCloseEvent* event) {
-    ui::RunHandler([this] { FormClose(); });
-    QDialog::closeEvent(event);  // ends the modal loop
-}
-
-// Escape presses "&Cancelar" (a plain dialog would only reject).
-void TfrmLogin::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        ui->btnCancelar->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    ui::ModalForm::showEvent(event);
 }

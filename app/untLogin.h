@@ -1,9 +1,10 @@
 #pragma once
 // The login dialog: the password alone identifies the user. The outcome travels through the
 // global `acesso` of untPrincipal; after a login `DM->qrUsuario` stays open on the user's row.
-#include <QDialog>
 #include <memory>
 #include <string>
+
+#include "ui/ModalForm.h"
 
 namespace Ui {
 class TfrmLogin;
@@ -16,21 +17,19 @@ class Query;
 // (bound as a parameter) and tells whether exactly one user has it.
 bool SenhaConfere(dataset::Query& qrUsuario, const std::u16string& senha);
 
-class TfrmLogin : public QDialog {
+class TfrmLogin : public ui::ModalForm {
     Q_OBJECT
   public:
     explicit TfrmLogin(QWidget* parent = nullptr);
     ~TfrmLogin() override;
 
-    void FormShow();
+    void FormShow() override;
     void btnEntrarClick();
     void btnCancelarClick();
-    void FormClose();
+    void FormClose() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::unique_ptr<Ui::TfrmLogin> ui;

@@ -1,8 +1,6 @@
 #include "untCentroCustoSelecao.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 
 #include "ui/Forms.h"
 #include "ui/Glyph.h"
@@ -37,7 +35,7 @@ void MostrarLista(ui::DataGrid& grid, dataset::DataSource& source, int larguraDe
 }  // namespace
 
 TfrmCentroCustoSelecao::TfrmCentroCustoSelecao(QWidget* parent)
-    : QDialog(parent),
+    : ui::ModalForm(parent),
       qrCentroCusto(DM->BcoDados, "qrCentroCusto"),
       ui(std::make_unique<Ui::TfrmCentroCustoSelecao>()) {
     Desenhar(qrCentroCusto);
@@ -54,6 +52,7 @@ TfrmCentroCustoSelecao::TfrmCentroCustoSelecao(QWidget* parent)
 
     ui::ConnectClick(ui->btnPesquisar, this, &TfrmCentroCustoSelecao::btnPesquisarClick);
     ui::ConnectClick(ui->btnFechar, this, &TfrmCentroCustoSelecao::btnFecharClick);
+    SetCancelButton(ui->btnFechar);
     ui::ConnectClick(ui->btnCentroCustoAdd, this, &TfrmCentroCustoSelecao::gridCentroCustoDblClick);
     ui::ConnectClick(ui->btnCentroCustoDel, this,
                      &TfrmCentroCustoSelecao::gridTempCentroCustoDblClick);
@@ -118,23 +117,4 @@ void TfrmCentroCustoSelecao::Reabrir() {
     DM->qrTempCentroCusto.Open();
     qrCentroCusto.Close();
     qrCentroCusto.Open();
-}
-
-void TfrmCentroCustoSelecao::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::RunHandler([this] { FormShow(); });
-}
-
-void TfrmCentroCustoSelecao::closeEvent(QCloseEvent* event) {
-    ui::RunHandler([this] { FormClose(); });
-    QDialog::closeEvent(event);  // ends the modal loop
-}
-
-// Escape presses "&Fechar", the window's cancel button.
-void TfrmCentroCustoSelecao::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        ui->btnFechar->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -2,24 +2,24 @@
 // The cost-centre selection window: lists the pickable cost centres whose level is not chosen
 // yet and writes the choice, at most one per level, into TempCentroCusto. Opening it discards
 // the previous choice. Opened modally by the import window; frees itself when closed.
-#include <QDialog>
 #include <memory>
 
 #include "dataset/DataSource.h"
 #include "dataset/Query.h"
+#include "ui/ModalForm.h"
 
 namespace Ui {
 class TfrmCentroCustoSelecao;
 }
 
-class TfrmCentroCustoSelecao : public QDialog {
+class TfrmCentroCustoSelecao : public ui::ModalForm {
     Q_OBJECT
   public:
     explicit TfrmCentroCustoSelecao(QWidget* parent = nullptr);
     ~TfrmCentroCustoSelecao() override;
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void gridCentroCustoDblClick();
     void gridTempCentroCustoDblClick();
     void btnPesquisarClick();
@@ -29,11 +29,6 @@ class TfrmCentroCustoSelecao : public QDialog {
     // :xDescricao; on the data module's connection.
     dataset::Query qrCentroCusto;
     dataset::DataSource dsCentroCusto{&qrCentroCusto};
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Both lists read anew, the left one with the pattern it had.

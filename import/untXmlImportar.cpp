@@ -1,8 +1,6 @@
 #include "untXmlImportar.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "FiscalNFe.h"
@@ -46,7 +44,7 @@ class PaneOutput final : public ImportOutput {
 }  // namespace
 
 TfrmXmlImportar::TfrmXmlImportar(QWidget* parent)
-    : QDialog(parent),
+    : ui::ModalForm(parent),
       ui(std::make_unique<Ui::TfrmXmlImportar>()),
       FiscalNFe(std::make_unique<nfe::TFiscalNFe>()) {
     ui->setupUi(this);
@@ -123,30 +121,12 @@ void TfrmXmlImportar::btnPesquisarClick() {
 // error reaches the error box.
 void TfrmXmlImportar::btnImportarClick() {
     const dataset::Value& key = ui->dbPlanoContas->keyValue();
-    ImportAccount account{
-        dataset::IsNull(key)
-            ? std::nullopt
-            : std::optional(dataset::ValueAsString(dataset::FieldType::String, key)),
-        ui->dbPlanoContas->currentText().toStdU16String()};
+    ImportAccount account{dataset::IsNull(key) ? std::nullopt
+                                               : std::optional(dataset::ValueAsString(
+                                                     dataset::FieldType::String, key)),
+                          ui->dbPlanoContas->currentText().toStdU16String()};
     PaneOutput output(*ui->memStatus, *ui->memoDados);
     const ImportResult result =
         ImportPurchase(*DM, leuXml, FiscalNFe->NotasFiscais(), account, output);
     ui::WarningBox(QString::fromStdU16String(result.message));
-}
-
-void TfrmXmlImportar::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::RunHandler([this] { FormShow(); });
-}
-
-void TfrmXmlImportar::closeEvent(QCloseEvent* event) {
-    ui::RunHandler([this] { FormClose(); });
-    QDialog::closeEvent(event);  // ends the modal loop
-}
-
-// The window has no cancel button: Escape does nothing (a plain dialog would hide itself without
-// closing).
-void TfrmXmlImportar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    QDialog::keyPressEvent(event);
 }

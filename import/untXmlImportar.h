@@ -2,8 +2,9 @@
 // The import window: the choice and load of an NF-e file with its summary, the account and cost
 // centres of the import, and the purchase import with its log. Opened modally by the main window;
 // frees itself when closed.
-#include <QDialog>
 #include <memory>
+
+#include "ui/ModalForm.h"
 
 namespace Ui {
 class TfrmXmlImportar;
@@ -12,23 +13,18 @@ namespace nfe {
 class TFiscalNFe;
 }
 
-class TfrmXmlImportar : public QDialog {
+class TfrmXmlImportar : public ui::ModalForm {
     Q_OBJECT
   public:
     explicit TfrmXmlImportar(QWidget* parent = nullptr);
     ~TfrmXmlImportar() override;
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void btnSairClick();
     void btnCentroCustoClick();
     void btnPesquisarClick();
     void btnImportarClick();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::unique_ptr<Ui::TfrmXmlImportar> ui;
