@@ -1,6 +1,7 @@
 // The purchase import of a generated invoice (990 items, 12 instalments, 3 chosen cost centres)
 // through the routine, into an empty database and into a large one (1,000,000 items, payables
-// and links; 100,000 purchases and persons), with forced writes on as databases are created.
+// and links; 100,000 purchases and persons; 90,000 suppliers, whose codes still fit the payables'
+// five-character CODFOR), with forced writes on as databases are created.
 // Beside it, the raw cost: the same rows inserted with prepared statements in one transaction.
 // Goals: the import at most twice the raw cost, and no slower in the large database than 20 %
 // over the empty one. Every iteration imports a new invoice of a new issuer.
@@ -27,6 +28,8 @@ const char* const largeContents[] = {
     "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 100000) DO BEGIN i = i + 1; "
     "INSERT INTO pessoa (PESDOCUMENTO, PESNOME, FORCODIGO) VALUES (LPAD(:i, 14, '0'), "
     "'Pessoa ' || :i, 0); "
+    "IF (i <= 90000) THEN INSERT INTO fornecedores (CODIGO, CGC, RAZAO) "
+    "VALUES (:i, LPAD(:i, 14, '0'), 'Fornecedor ' || :i); "
     "INSERT INTO Compra (COMCODIGO, COMCHAVENFE, PESDOCUMENTO, FPGCODIGO, COMDATAEMISSAONFE) "
     "VALUES (:i, 'NFe' || LPAD(:i, 44, '0'), LPAD(:i, 14, '0'), 0, "
     "DATEADD(:i / 100 DAY TO TIMESTAMP '2020-01-01')); END END",

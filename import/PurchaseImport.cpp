@@ -98,6 +98,9 @@ class PurchaseImport {
                {"select * from Fornecedores ", " where cgc  = :xDoc", "    or cgc  = :xDocMascara"},
                {{"xDoc", document_}, {"xDocMascara", masked}});
         if (dm_.qrAux.IsEmpty()) {
+            // The pattern the read-back sets anyway: left unset, as before a run's first import,
+            // the reopen would walk every supplier to find that none matches a null pattern.
+            dm_.qrFornecedor.ParamByName("xRazao").SetAsString(u"%");
             Reopen(dm_.qrFornecedor);
             Append(dm_.qrFornecedor, FornecedorValues(dm_.qrPessoa, document_));
             output_.Log(u"Fornecedor adicionado.");
