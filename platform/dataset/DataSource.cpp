@@ -6,6 +6,20 @@
 
 namespace dataset {
 
+DataSourceObserver::~DataSourceObserver() {
+    Observe(nullptr);
+}
+
+void DataSourceObserver::Observe(DataSource* source) {
+    if (source_) source_->Detach(this);
+    source_ = source;
+    if (source_) source_->Attach(this);
+}
+
+Query* DataSourceObserver::ObservedQuery() const {
+    return source_ ? source_->DataSet() : nullptr;
+}
+
 DataSource::~DataSource() {
     if (dataSet_) dataSet_->RemoveDataSource(this);
 }

@@ -1,16 +1,28 @@
 #pragma once
-// Binds a query to views. A view implements DataSourceObserver and attaches itself; the query
-// calls the data source after every change that a view shows.
+// Binds a query to views. A view implements DataSourceObserver and observes a data source; the
+// query calls the data source after every change that a view shows.
 #include <vector>
 
 namespace dataset {
 
 class Query;
 class Field;
+class DataSource;
 
 class DataSourceObserver {
   public:
-    virtual ~DataSourceObserver() = default;
+    DataSourceObserver() = default;
+    DataSourceObserver(const DataSourceObserver&) = delete;
+    DataSourceObserver& operator=(const DataSourceObserver&) = delete;
+    // Stops observing.
+    virtual ~DataSourceObserver();
+
+    // Attaches to `source` (null: none) in place of the source observed so far.
+    void Observe(DataSource* source);
+    DataSource* ObservedSource() const { return source_; }
+    // The observed source's query; null without one.
+    Query* ObservedQuery() const;
+
     // Opened or closed: rows and fields are all new.
     virtual void ActiveChanged() {}
     // Rows added, removed or replaced (append, cancel of an append, delete, post).
@@ -21,6 +33,9 @@ class DataSourceObserver {
     virtual void RecordChanged(const Field* field) { (void)field; }
     // Browse, Edit or Insert state changed.
     virtual void EditingChanged() {}
+
+  private:
+    DataSource* source_ = nullptr;
 };
 
 class DataSource {
@@ -34,7 +49,7 @@ class DataSource {
     Query* DataSet() const { return dataSet_; }
     void SetDataSet(Query* dataSet);
 
-    // Observers are not owned; a view detaches itself before it is destroyed.
+    // Observers are not owned; an observer detaches itself when it is destroyed.
     void Attach(DataSourceObserver* observer);
     void Detach(DataSourceObserver* observer);
 

@@ -7,14 +7,8 @@ namespace ui {
 
 DataSourceModel::DataSourceModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-DataSourceModel::~DataSourceModel() {
-    if (source_) source_->Detach(this);
-}
-
 void DataSourceModel::setDataSource(dataset::DataSource* source) {
-    if (source_) source_->Detach(this);
-    source_ = source;
-    if (source_) source_->Attach(this);
+    Observe(source);
     Reset();
 }
 
@@ -24,7 +18,7 @@ void DataSourceModel::setColumns(std::vector<GridColumn> columns) {
 }
 
 dataset::Query* DataSourceModel::activeQuery() const {
-    dataset::Query* query = source_ ? source_->DataSet() : nullptr;
+    dataset::Query* query = ObservedQuery();
     return query && query->Active() ? query : nullptr;
 }
 
@@ -32,7 +26,7 @@ void DataSourceModel::Reset() {
     beginResetModel();
     shown_ = columns_;
     fieldIndex_.clear();
-    dataset::Query* query = source_ ? source_->DataSet() : nullptr;
+    dataset::Query* query = ObservedQuery();
     if (query && shown_.empty())
         for (int i = 0; i < query->FieldCount(); ++i)
             shown_.push_back({query->Fields(i).FieldName()});
@@ -102,7 +96,7 @@ QVariant DataSourceModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) return {};
     const GridColumn& column = shown_[section];
     if (!column.title.isEmpty()) return column.title;
-    dataset::Query* query = source_ ? source_->DataSet() : nullptr;
+    dataset::Query* query = ObservedQuery();
     if (query && fieldIndex_[section] >= 0)
         return QString::fromStdU16String(query->Fields(fieldIndex_[section]).DisplayLabel());
     return QString::fromStdString(column.fieldName);

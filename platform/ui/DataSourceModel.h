@@ -17,10 +17,9 @@ class DataSourceModel : public QAbstractTableModel, private dataset::DataSourceO
     Q_OBJECT
   public:
     explicit DataSourceModel(QObject* parent = nullptr);
-    ~DataSourceModel() override;
 
     void setDataSource(dataset::DataSource* source);
-    dataset::DataSource* dataSource() const { return source_; }
+    dataset::DataSource* dataSource() const { return ObservedSource(); }
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
 
@@ -45,7 +44,6 @@ class DataSourceModel : public QAbstractTableModel, private dataset::DataSourceO
     void Reset();
     QString DisplayText(int row, int column) const;
 
-    dataset::DataSource* source_ = nullptr;
     std::vector<GridColumn> columns_;
     std::vector<GridColumn> shown_;  // the columns, or every field when none are given
     std::vector<int> fieldIndex_;    // of each shown column; -1 when the query lacks the field

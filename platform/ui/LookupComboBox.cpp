@@ -24,14 +24,8 @@ LookupComboBox::LookupComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-LookupComboBox::~LookupComboBox() {
-    if (source_) source_->Detach(this);
-}
-
 void LookupComboBox::setListSource(dataset::DataSource* source) {
-    if (source_) source_->Detach(this);
-    source_ = source;
-    if (source_) source_->Attach(this);
+    Observe(source);
     Reload();
 }
 
@@ -62,7 +56,7 @@ void LookupComboBox::Reload() {
     const QSignalBlocker blocker(this);
     clear();
     keys_.clear();
-    dataset::Query* query = source_ ? source_->DataSet() : nullptr;
+    dataset::Query* query = ObservedQuery();
     if (query && query->Active() && !keyField_.empty() && !listField_.empty()) {
         const int key = query->FieldByName(keyField_).Index();
         const int list = query->FieldByName(listField_).Index();

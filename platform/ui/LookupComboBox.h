@@ -14,7 +14,6 @@ class LookupComboBox : public QComboBox, private dataset::DataSourceObserver {
     Q_OBJECT
   public:
     explicit LookupComboBox(QWidget* parent = nullptr);
-    ~LookupComboBox() override;
 
     void setListSource(dataset::DataSource* source);
     void setKeyField(std::string name);
@@ -32,7 +31,6 @@ class LookupComboBox : public QComboBox, private dataset::DataSourceObserver {
     void Reload();
     void ShowKey();
 
-    dataset::DataSource* source_ = nullptr;
     std::string keyField_;
     std::string listField_;
     dataset::Value key_;

@@ -25,7 +25,7 @@ class DataSourceTest : public DatasetTest {
         update.DeleteSQL().Add("delete from ITEM where CODIGO = :OLD_CODIGO");
         query.SQL().Add("select * from ITEM");
         query.SetUpdateObject(&update);
-        source.Attach(&recorder);
+        recorder.Observe(&source);
     }
     dataset::UpdateSQL update;
     dataset::Query query{connection, "qrCompraItem"};
@@ -49,9 +49,19 @@ TEST_F(DataSourceTest, EveryChangeIsAnnounced) {
     query.SQL().Set(0, "select * from ITEM order by CODIGO");
     EXPECT_EQ(recorder.Take(), Events{"active"}) << "a new text closes the query";
 
-    source.Detach(&recorder);
+    recorder.Observe(nullptr);
     query.Open();
     EXPECT_TRUE(recorder.Take().empty());
+}
+
+TEST_F(DataSourceTest, AnObserverStopsObservingWhenItGoes) {
+    {
+        Recorder shortLived;
+        shortLived.Observe(&source);
+        EXPECT_EQ(shortLived.ObservedQuery(), &query);
+    }
+    query.Open();  // would tell the destroyed observer
+    EXPECT_EQ(recorder.Take(), Events{"active"});
 }
 
 TEST(DataSource, OutlivesItsQueryAndTheOtherWayRound) {
