@@ -1,11 +1,15 @@
 #include "HexReferences.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "LinkedText.h"
 #include "TextEncoding.h"
 #include "TextParsing.h"
 #include "TextSearch.h"
@@ -14,11 +18,11 @@
 namespace nfe {
 namespace {
 
+using Node = LinkedText::Node;
+constexpr int kNone = -1;
 constexpr std::u16string_view kOpen = u"&#x";
-constexpr size_t npos = std::u16string_view::npos;
-using Traits = std::u16string::traits_type;
 
-// What a reference is replaced by; never longer than the reference less its "&#x".
+// What a reference is replaced by; never longer than the reference less its "&#x" and ";".
 std::u16string Decoded(std::u16string_view reference) {
     const std::u16string digits = FastStringReplace(
         FastStringReplace(reference, kOpen, u"", rfReplaceAll), u";", u"", rfReplaceAll);
@@ -27,115 +31,241 @@ std::u16string Decoded(std::u16string_view reference) {
     return rtl::AnsiToUtf16(bytes);
 }
 
-// The decoding runs in the text's own buffer: text_[0, done_) is final and text_[rest_, end) is
-// the rest of the text. A reference is replaced where it stands, its replacement written at its
-// end, so that the text after it never moves. Every other occurrence of a reference ends at a
-// ";" like it, and so ends with the same tail from its last "&#x": the tails of the text not yet
-// reached are counted, so that a reference without another occurrence costs no search.
+// The references that ended at a ";" and were replaced, with the passes that replaced each. They
+// form a trie of their texts read backwards, so that one walk back from a ";" meets every one
+// that ends there, however many "&#x" stand before it.
+class ReplacedReferences {
+  public:
+    static constexpr int kRoot = 0;
+
+    // The node that c leads to from node, or kNone.
+    int Child(int node, char16_t c) const {
+        const auto it = children_.find(Key(node, c));
+        return it == children_.end() ? kNone : it->second;
+    }
+
+    // The reference whose text, read backwards, ends at node; kNone when none does.
+    int ReferenceAt(int node) const { return referenceAt_[node]; }
+
+    const std::u16string& Replacement(int reference) const {
+        return references_[reference].replacement;
+    }
+
+    // The first pass after `after` and not after `until` that replaced the reference; kNone.
+    int PassBetween(int reference, int after, int until) const {
+        const std::vector<int>& passes = references_[reference].passes;
+        const auto it = std::upper_bound(passes.begin(), passes.end(), after);
+        return it != passes.end() && *it <= until ? *it : kNone;
+    }
+
+    // Records that the pass replaced text by replacement (the same for the same text).
+    int Add(std::u16string_view text, std::u16string replacement, int pass) {
+        int node = kRoot;
+        for (auto c = text.rbegin(); c != text.rend(); ++c) {
+            const auto [it, added] =
+                children_.try_emplace(Key(node, *c), static_cast<int>(referenceAt_.size()));
+            if (added) referenceAt_.push_back(kNone);
+            node = it->second;
+        }
+        if (referenceAt_[node] == kNone) {
+            referenceAt_[node] = static_cast<int>(references_.size());
+            references_.push_back({std::move(replacement), {}});
+        }
+        references_[referenceAt_[node]].passes.push_back(pass);
+        return referenceAt_[node];
+    }
+
+    // Changes whenever a text is added: a walk made before may now go further.
+    int Version() const { return static_cast<int>(references_.size()); }
+
+  private:
+    static uint64_t Key(int node, char16_t c) { return static_cast<uint64_t>(node) << 16 | c; }
+
+    struct Reference {
+        std::u16string replacement;
+        std::vector<int> passes;  // ascending
+    };
+    std::unordered_map<uint64_t, int> children_;
+    std::vector<int> referenceAt_{kNone};  // per node
+    std::vector<Reference> references_;
+};
+
+// The passes are not run over the whole text one after another. Every occurrence of a reference
+// that ends at a ";" runs from an "&#x" to the end of a block: a stretch of the text that ends at
+// a ";" (the last block ends with the text). The front block holds the first "&#x" of the text,
+// and what stands before it is final; there a pass begins: its reference runs from that "&#x" to
+// the block's end. A block further on is brought up to a pass only when the front reaches it or
+// the block before it joins it, which happens when a replacement removes that block's ";": a
+// walk back from its ";" over the replaced references finds those that end there, the earliest
+// pass that replaced one of them is applied to it, and so on up to the pass wanted.
 class HexDecoder {
   public:
-    explicit HexDecoder(std::u16string& text) : text_(text) { CountTails(); }
+    explicit HexDecoder(std::u16string_view text) : text_(text), passOf_(text_.NodeCount(), 0) {
+        passOf_[LinkedText::kTail] = INT_MAX;  // the text's end: no reference ends there
+    }
 
-    void Run() {
+    std::u16string Run() {
+        Node from = text_.Next(LinkedText::kHead);
+        Node end = EndOf(from);
+        int pass = 0;
         for (;;) {
-            // "&#" kept before a replacement may open a reference with it.
-            const size_t back = std::min<size_t>(2, done_);
-            Move(done_ - back, rest_ - back, back);
-            done_ -= back;
-            rest_ -= back;
-            const size_t p = FindText(text_, kOpen, rest_);
-            if (p == npos) break;
-            Keep(p);
-            const size_t semicolon = FindChar(text_, u';', p);
-            const size_t length = semicolon == npos ? text_.size() - p : semicolon - p + 1;
-            const std::u16string_view reference = std::u16string_view(text_).substr(p, length);
-            const std::u16string replacement = Decoded(reference);
-            Reach(p + length);
-            // A reference without ";" runs through the end: it occurs only once.
-            if (semicolon != npos && OccursAfter(reference, p + length)) {
-                ReplaceEveryOccurrence(reference, replacement);
+            const Node open = FirstOpen(from, end);
+            if (open == kNone) {
+                if (end == LinkedText::kTail) break;
+                // Bringing the next block up may replace its first characters.
+                const Node done = end;
+                end = BringUp(EndOf(text_.Next(done)), pass);
+                from = text_.Next(done);
                 continue;
             }
-            rest_ = p + length - replacement.size();
-            Traits::copy(text_.data() + rest_, replacement.data(), replacement.size());
+            const std::u16string reference = text_.Text(open, end);
+            const Node before = text_.Prev(open);
+            if (end == LinkedText::kTail) {
+                // Through the end of the text: it occurs only there.
+                const Node last = text_.Prev(LinkedText::kTail);
+                end = Replace(open, last, Decoded(reference), pass, LinkedText::kTail);
+            } else {
+                ++pass;
+                const int replaced = references_.Add(reference, Decoded(reference), pass);
+                const Node nextEnd = BringUp(EndOf(text_.Next(end)), pass);
+                end = Replace(open, end, references_.Replacement(replaced), pass, nextEnd);
+            }
+            // The replacement may form a reference with the two characters before it.
+            from = StepBack(text_.Next(before), 2);
         }
-        Keep(text_.size());
-        text_.resize(done_);
+        return text_.Text(text_.Next(LinkedText::kHead));
     }
 
   private:
-    // Within the buffer, the two parts possibly overlapping.
-    void Move(size_t from, size_t to, size_t count) {
-        if (from != to) Traits::move(text_.data() + to, text_.data() + from, count);
+    // Where the walk back from a block's ";" over the replaced references stands.
+    struct Walk {
+        int version = kNone;
+        int node = kNone;    // kNone: no replaced reference ends with what was walked
+        Node first = kNone;  // the earliest character walked
+        std::vector<std::pair<Node, int>> found;  // where a replaced reference begins, and which
+    };
+
+    struct Match {
+        int pass;
+        Node start;
+        int reference;
+    };
+
+    // The block's ";" at or after n, or the tail.
+    Node EndOf(Node n) const {
+        while (n != LinkedText::kTail && text_.Char(n) != u';') n = text_.Next(n);
+        return n;
     }
 
-    // The rest up to position end becomes final.
-    void Keep(size_t end) {
-        Move(rest_, done_, end - rest_);
-        done_ += end - rest_;
-        rest_ = end;
-    }
-
-    // The tail of each part of the rest that ends at a ";": from its last "&#x" through that ";".
-    void CountTails() {
-        tails_.clear();
-        counts_.clear();
-        next_ = 0;
-        reached_ = rest_;
-        const std::u16string_view text(text_);
-        size_t semicolon = npos;
-        for (size_t at = FindText(text, kOpen, rest_); at != npos;) {
-            if (semicolon == npos || semicolon < at) semicolon = FindChar(text, u';', at);
-            if (semicolon == npos) break;
-            const size_t following = FindText(text, kOpen, at + kOpen.size());
-            if (following == npos || following > semicolon) {
-                const std::u16string_view tail = text.substr(at, semicolon - at + 1);
-                tails_.emplace_back(at, tail);
-                ++counts_[tail];
-            }
-            at = following;
+    // The first "&#x" at or after from and before end; kNone. No "&#x" holds a ";".
+    Node FirstOpen(Node from, Node end) const {
+        for (Node n = from; n != end && n != LinkedText::kTail; n = text_.Next(n)) {
+            if (text_.Char(n) != u'&') continue;
+            const Node hash = text_.Next(n);
+            if (text_.Char(hash) == u'#' && text_.Char(text_.Next(hash)) == u'x') return n;
         }
+        return kNone;
     }
 
-    // The text before end has been written over: its tails no longer count.
-    void Reach(size_t end) {
-        reached_ = std::max(reached_, end);
-        for (; next_ < tails_.size() && tails_[next_].first < reached_; ++next_)
-            --counts_[tails_[next_].second];
+    // Up to count characters back from n, within its block.
+    Node StepBack(Node n, int count) const {
+        for (; count > 0; --count) {
+            const Node prev = text_.Prev(n);
+            if (prev == LinkedText::kHead || text_.Char(prev) == u';') break;
+            n = prev;
+        }
+        return n;
     }
 
-    bool OccursAfter(std::u16string_view reference, size_t from) const {
-        const std::u16string_view tail = reference.substr(reference.rfind(kOpen));
-        if (const auto it = counts_.find(tail); it != counts_.end() && it->second > 0) return true;
-        // Replacements written before reached_: searched as they stand.
-        const std::u16string_view written = std::u16string_view(text_).substr(
-            0, std::min(text_.size(), reached_ + reference.size()));
-        return FindText(written, reference, from) != npos;
+    // Brings the block that ends at end up to the pass; returns where it ends then. A pass that
+    // replaces its end first brings the next block up to that pass, and so on (without
+    // recursion: a long run of blocks may wait for one another).
+    Node BringUp(Node end, int pass) {
+        std::vector<std::pair<Node, int>> pending{{end, pass}};
+        Node broughtUp = end;
+        while (!pending.empty()) {
+            const auto [blockEnd, until] = pending.back();
+            const std::optional<Match> match = FirstMatch(blockEnd, until);
+            if (!match) {
+                passOf_[blockEnd] = std::max(passOf_[blockEnd], until);
+                pending.pop_back();
+                continue;
+            }
+            const Node nextEnd = EndOf(text_.Next(blockEnd));
+            if (passOf_[nextEnd] < match->pass) {
+                pending.emplace_back(nextEnd, match->pass);
+                continue;
+            }
+            const Node joined =
+                Replace(match->start, blockEnd, references_.Replacement(match->reference),
+                        match->pass, nextEnd);
+            pending.back().first = joined;
+            if (pending.size() == 1) broughtUp = joined;
+        }
+        return broughtUp;
     }
 
-    // The reference at the start of the rest and its other occurrences.
-    void ReplaceEveryOccurrence(std::u16string_view reference, std::u16string_view replacement) {
-        const std::u16string rest = FastStringReplace(std::u16string_view(text_).substr(rest_),
-                                                      reference, replacement, rfReplaceAll);
-        text_.replace(done_, npos, rest);
-        rest_ = done_;
-        CountTails();
+    // The earliest pass after the block's own and not after until that replaced a reference
+    // ending at its end.
+    std::optional<Match> FirstMatch(Node end, int until) {
+        if (end == LinkedText::kTail) return std::nullopt;
+        std::optional<Match> first;
+        for (const auto& [start, reference] : WalkBack(end).found) {
+            const int pass = references_.PassBetween(reference, passOf_[end], until);
+            if (pass != kNone && (!first || pass < first->pass))
+                first = Match{pass, start, reference};
+        }
+        return first;
     }
 
-    std::u16string& text_;
-    size_t done_ = 0;
-    size_t rest_ = 0;
-    // Where the text has been written over since the tails were counted.
-    size_t reached_ = 0;
-    std::vector<std::pair<size_t, std::u16string_view>> tails_;  // by position
-    size_t next_ = 0;                                            // the first not reached
-    std::unordered_map<std::u16string_view, int> counts_;
+    // The walk back from end, made or taken on from where it stopped: the block may have grown
+    // at its start since, or the replaced references may be others.
+    const Walk& WalkBack(Node end) {
+        Walk& walk = walks_[end];
+        if (walk.version != references_.Version())
+            walk = {
+                references_.Version(), references_.Child(ReplacedReferences::kRoot, u';'), end, {}};
+        while (walk.node != kNone) {
+            const Node at = text_.Prev(walk.first);
+            if (at == LinkedText::kHead || text_.Char(at) == u';') break;
+            walk.node = references_.Child(walk.node, text_.Char(at));
+            if (walk.node == kNone) break;
+            walk.first = at;
+            if (const int reference = references_.ReferenceAt(walk.node); reference != kNone)
+                walk.found.emplace_back(at, reference);
+        }
+        return walk;
+    }
+
+    // Replaces first..last, the end of a block, at the pass. Each ";" of the replacement ends a
+    // block at that pass; what follows the last of them joins the next block, which ends at
+    // nextEnd and is at that pass already. Returns where the block of the text before first
+    // ends now.
+    Node Replace(Node first, Node last, std::u16string_view replacement, int pass, Node nextEnd) {
+        walks_.erase(last);
+        const Node before = text_.Prev(first), after = text_.Next(last);
+        text_.Replace(first, last, replacement);
+        passOf_.resize(text_.NodeCount(), 0);
+        Node firstEnd = kNone;
+        for (Node n = text_.Next(before); n != after; n = text_.Next(n)) {
+            if (text_.Char(n) != u';') continue;
+            passOf_[n] = pass;
+            if (firstEnd == kNone) firstEnd = n;
+        }
+        return firstEnd != kNone ? firstEnd : nextEnd;
+    }
+
+    LinkedText text_;
+    std::vector<int> passOf_;  // per ";": the pass its block has been brought up to
+    ReplacedReferences references_;
+    std::unordered_map<Node, Walk> walks_;  // by the ";" they start from
 };
 
 }  // namespace
 
 void DecodeHexReferences(std::u16string& text) {
-    HexDecoder(text).Run();
+    if (FindText(text, kOpen) == std::u16string::npos) return;
+    text = HexDecoder(text).Run();
 }
 
 }  // namespace nfe

@@ -8,8 +8,8 @@
 
 namespace nfe {
 
-// The text as those repeated passes leave it, in time close to linear in its length: a text
-// where a later reference is an occurrence of an earlier one costs one pass per such reference.
+// The text as those repeated passes leave it, in time about linear in its length whatever the
+// shape of its references.
 void DecodeHexReferences(std::u16string& text);
 
 }  // namespace nfe

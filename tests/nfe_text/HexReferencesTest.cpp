@@ -1,33 +1,17 @@
-// Hexadecimal character references of a field against the repeated passes they stand for, on
-// random texts made of the pieces that form, break and repeat references.
+// Hexadecimal character references of a field against the plain passes they stand for, on
+// chosen texts and on random texts made of the pieces that form, break and repeat references.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "HexReferences.h"
-#include "TextEncoding.h"
-#include "TextParsing.h"
 #include "rtl/Text.h"
+#include "support/HexReferencesOneByOne.h"
 
 namespace {
-
-// The passes one by one: the first reference, every occurrence of it replaced, again.
-std::u16string ReferencesOneByOne(std::u16string text) {
-    for (size_t p = text.find(u"&#x"); p != std::u16string::npos; p = text.find(u"&#x")) {
-        const size_t semicolon = text.find(u';', p);
-        const std::u16string reference = text.substr(
-            p, semicolon == std::u16string::npos ? std::u16string::npos : semicolon - p + 1);
-        const std::u16string digits = nfe::FastStringReplace(
-            nfe::FastStringReplace(reference, u"&#x", u"", nfe::rfReplaceAll), u";", u"",
-            nfe::rfReplaceAll);
-        std::string bytes;
-        if (!nfe::TryHexToAscii(digits, bytes)) bytes = rtl::Utf16ToAnsi(digits);
-        text = nfe::FastStringReplace(text, reference, rtl::AnsiToUtf16(bytes), nfe::rfReplaceAll);
-    }
-    return text;
-}
 
 std::u16string Decoded(std::u16string text) {
     nfe::DecodeHexReferences(text);
@@ -37,10 +21,11 @@ std::u16string Decoded(std::u16string text) {
 std::u16string RandomText(std::mt19937& random) {
     // "26" is "&", "23" "#", "78" "x" and "3B" ";": replacements that form new references.
     static const std::vector<std::u16string> pieces = {
-        u"&#x",   u"&#x",    u"&#x", u"&",  u"#",    u"x",      u";",
-        u";",     u"41",     u"E7",  u"26", u"2623", u"262378", u"26237834313B",
-        u"3B",    u"78",     u"4",   u"Z",  u" ",    u"&#x41;", u"&#x26;",
-        u"#x26;", u"\u20AC", u"a"};
+        u"&#x",    u"&#x",   u"&#x",    u"&",      u"#",         u"x",      u";",
+        u";",      u"41",    u"E7",     u"26",     u"2623",      u"262378", u"26237834313B",
+        u"3B",     u"78",    u"4",      u"8",      u"Z",         u" ",      u"&#x41;",
+        u"&#x26;", u"#x26;", u"&#x3B;", u"&#x78;", u"&#x&#x78;", u"&amp;",  u"\u20AC",
+        u"a"};
     std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 30);
     std::u16string text;
@@ -53,11 +38,17 @@ std::u16string RandomText(std::mt19937& random) {
     return text;
 }
 
-TEST(HexReferences, RandomTextsGiveWhatThePassesOneByOneGive) {
+// ARDENTIA_RANDOM_TEXTS sets how many for a long run.
+int RandomTextCount() {
+    const char* count = std::getenv("ARDENTIA_RANDOM_TEXTS");
+    return count ? std::atoi(count) : 1'000'000;
+}
+
+TEST(HexReferences, RandomTextsGiveWhatThePlainPassesGive) {
     std::mt19937 random(13);
-    for (int n = 0; n < 200000; ++n) {
+    for (int n = RandomTextCount(); n > 0; --n) {
         const std::u16string text = RandomText(random);
-        ASSERT_EQ(Decoded(text), ReferencesOneByOne(text)) << rtl::Utf16ToUtf8(text);
+        ASSERT_EQ(Decoded(text), HexReferencesOneByOne(text)) << rtl::Utf16ToUtf8(text);
     }
 }
 
@@ -76,9 +67,13 @@ TEST(HexReferences, ReplacementsThatFormOrHideReferences) {
         // A replacement that holds references: "&#x41;&#x&#x41;", then "A&#xA".
         {u"&#x26237834313B26237826237834313B;",
          u"A"},  // the digits "AB&#" stay as text: "AB&#x41;"
+        // "&#x78;" replaced inside "&#x&#x78;" too, leaving "&#xx", which runs to the end.
+        {u"&#x;78&#x3B;&#x78;&#x&#x78;", u"78;x"},
+        // "&#x26;" replaced inside "&#x26;#x&#x26;" leaves "&#x&", which runs to the end.
+        {u"26&#x8;&#x3B;&#x26;#x&#x26;", u"26;"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReferencesOneByOne(c.text), c.decoded) << rtl::Utf16ToUtf8(c.text);
+        EXPECT_EQ(HexReferencesOneByOne(c.text), c.decoded) << rtl::Utf16ToUtf8(c.text);
         EXPECT_EQ(Decoded(c.text), c.decoded) << rtl::Utf16ToUtf8(c.text);
     }
 }
