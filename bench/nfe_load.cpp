@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "FiscalNFe.h"
+#include "HexReferences.h"
 #include "rtl/Text.h"
+#include "support/HexReferencesOneByOne.h"
 
 // ---- Counting allocator: every operator new of the program goes through it.
 
@@ -298,43 +300,85 @@ enum class Forjado {
     // occurrence skips eight characters, so the group is found again for every eight characters
     // of the text before it (items as long as the field).
     PagamentoSemFim,
+    // The field of the other shapes holds hexadecimal references.
     // "&#x26;" followed by "#x26;" again and again: each replacement forms the next reference.
     ReferenciaRefeita,
     // As many distinct hexadecimal references.
     ReferenciasDistintas,
+    // The list of distinct references written twice, and written five times (a fifth as many).
+    ReferenciasDuasVezes,
+    ReferenciasCincoVezes,
+    // "&#xN&#x41;" and "&#x000N&#x3B;", N counting up in hexadecimal: every reference ends with
+    // the same "&#x41;" or "&#x3B;" (the second's replacement holds a ";").
+    ReferenciasDeFimComum,
+    ReferenciasDePontoEVirgula,
+    // Each reference runs on over twenty words to its ";".
+    ReferenciasLongas,
 };
 
 std::string Substituido(std::string texto, const std::string& de, const std::string& para) {
     return texto.replace(texto.find(de), de.size(), para);
 }
 
-std::string GerarForjado(Forjado forma, int tamanho) {
-    const std::string infCpl = InfAdic[0].valor;
-    std::string campo;
+std::string Hexadecimal(int n, int digitos) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%0*X", digitos, n);
+    return texto;
+}
+
+// The text of the field of a shape with hexadecimal references.
+std::string CampoForjado(Forjado forma, int tamanho) {
+    std::string campo, lista;
+    const auto escrever = [&](int vezes) {
+        for (int i = 0; i < tamanho / vezes; ++i)
+            lista += "&#x" + Hexadecimal((i * 7919) & 0xFFFF, 4) + ";";
+        for (int i = 0; i < vezes; ++i) campo += lista;
+    };
     switch (forma) {
-        case Forjado::PagamentoSemFim: {
-            std::string nfe = GerarNFe(tamanho);
-            std::string longo;
-            while (longo.size() < nfe.size()) longo += "Forma de pagamento &amp; outra ";
-            const std::string pag =
-                nfe.substr(nfe.find("<pag>"), nfe.find("</pag>") - nfe.find("<pag>"));
-            return Substituido(nfe, pag,
-                               "<pag><detPag><indPag>1</indPag><tPag>" + longo +
-                                   "</tPag><vPag>10.00</vPag></detPag:x>");
-        }
+        case Forjado::PagamentoSemFim:
+            break;
         case Forjado::ReferenciaRefeita:
             campo = "&#x26;";
             for (int i = 0; i < tamanho; ++i) campo += "#x26;";
             break;
         case Forjado::ReferenciasDistintas:
+            escrever(1);
+            break;
+        case Forjado::ReferenciasDuasVezes:
+            escrever(2);
+            break;
+        case Forjado::ReferenciasCincoVezes:
+            escrever(5);
+            break;
+        case Forjado::ReferenciasDeFimComum:
+            for (int i = 0; i < tamanho; ++i) campo += "&#x" + Hexadecimal(i, 1) + "&#x41;";
+            break;
+        case Forjado::ReferenciasDePontoEVirgula:
+            for (int i = 0; i < tamanho; ++i) campo += "&#x" + Hexadecimal(i, 4) + "&#x3B;";
+            break;
+        case Forjado::ReferenciasLongas:
             for (int i = 0; i < tamanho; ++i) {
-                char referencia[16];
-                std::snprintf(referencia, sizeof referencia, "&#x%04X;", (i * 7919) & 0xFFFF);
-                campo += referencia;
+                campo += "&#x" + Hexadecimal(i, 4);
+                for (int palavra = 0; palavra < 20; ++palavra) campo += " texto";
+                campo += ";";
             }
             break;
     }
-    return Substituido(GerarNFe(1), infCpl, campo);
+    return campo;
+}
+
+std::string GerarForjado(Forjado forma, int tamanho) {
+    if (forma == Forjado::PagamentoSemFim) {
+        std::string nfe = GerarNFe(tamanho);
+        std::string longo;
+        while (longo.size() < nfe.size()) longo += "Forma de pagamento &amp; outra ";
+        const std::string pag =
+            nfe.substr(nfe.find("<pag>"), nfe.find("</pag>") - nfe.find("<pag>"));
+        return Substituido(nfe, pag,
+                           "<pag><detPag><indPag>1</indPag><tPag>" + longo +
+                               "</tPag><vPag>10.00</vPag></detPag:x>");
+    }
+    return Substituido(GerarNFe(1), InfAdic[0].valor, CampoForjado(forma, tamanho));
 }
 
 const std::string& ArquivoForjado(Forjado forma, int tamanho) {
@@ -485,6 +529,21 @@ void CarregarForjado(benchmark::State& state, Forjado forma) {
     state.counters["payments"] = pagamentos;
 }
 
+// The field of a shape alone: the decoder, and the plain passes it stands for.
+void DecodificarCampo(benchmark::State& state, Forjado forma, bool passosSimples) {
+    const std::u16string campo =
+        rtl::Utf8ToUtf16(CampoForjado(forma, static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        std::u16string texto = campo;
+        if (passosSimples)
+            texto = HexReferencesOneByOne(std::move(texto));
+        else
+            nfe::DecodeHexReferences(texto);
+        benchmark::DoNotOptimize(texto.data());
+    }
+    state.counters["field_KB"] = static_cast<double>(campo.size()) / 1024;
+}
+
 void Pugixml(benchmark::State& state) {
     const std::string& caminho = Arquivo(static_cast<int>(state.range(0)));
     pugi::set_memory_management_functions(PugiAlocar, Liberar);
@@ -514,14 +573,29 @@ BENCHMARK_CAPTURE(CarregarForjado, unclosed_detPag, Forjado::PagamentoSemFim)
     ->Arg(25)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CarregarForjado, reference_formed_again, Forjado::ReferenciaRefeita)
-    ->Arg(33000)
-    ->Arg(130000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CarregarForjado, distinct_references, Forjado::ReferenciasDistintas)
-    ->Arg(8000)
-    ->Arg(32000)
-    ->Unit(benchmark::kMillisecond);
+// Each shape of references at two sizes, four times apart: the whole file loaded, and its field
+// decoded and passed through the plain passes.
+#define FORJADO_HEXADECIMAL(nome, forma, menor)                           \
+    BENCHMARK_CAPTURE(CarregarForjado, nome, forma)                       \
+        ->Arg(menor)                                                      \
+        ->Arg(4 * (menor))                                                \
+        ->Unit(benchmark::kMillisecond);                                  \
+    BENCHMARK_CAPTURE(DecodificarCampo, nome##_decoder, forma, false)     \
+        ->Arg(menor)                                                      \
+        ->Arg(4 * (menor))                                                \
+        ->Unit(benchmark::kMillisecond);                                  \
+    BENCHMARK_CAPTURE(DecodificarCampo, nome##_plain_passes, forma, true) \
+        ->Arg(menor)                                                      \
+        ->Arg(4 * (menor))                                                \
+        ->Unit(benchmark::kMillisecond)
+
+FORJADO_HEXADECIMAL(reference_formed_again, Forjado::ReferenciaRefeita, 33000);
+FORJADO_HEXADECIMAL(distinct_references, Forjado::ReferenciasDistintas, 8000);
+FORJADO_HEXADECIMAL(references_written_twice, Forjado::ReferenciasDuasVezes, 5000);
+FORJADO_HEXADECIMAL(references_written_five_times, Forjado::ReferenciasCincoVezes, 5000);
+FORJADO_HEXADECIMAL(references_of_one_ending, Forjado::ReferenciasDeFimComum, 5000);
+FORJADO_HEXADECIMAL(references_ending_in_semicolon, Forjado::ReferenciasDePontoEVirgula, 5000);
+FORJADO_HEXADECIMAL(references_running_far, Forjado::ReferenciasLongas, 1000);
 BENCHMARK(Pugixml)->Name("pugixml")->Arg(1)->Arg(50)->Arg(990)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,15 +1,13 @@
 #include "HexReferences.h"
 
-#include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "LinkedText.h"
+#include "ReplacedReferences.h"
 #include "TextEncoding.h"
 #include "TextParsing.h"
 #include "TextSearch.h"
@@ -19,7 +17,7 @@ namespace nfe {
 namespace {
 
 using Node = LinkedText::Node;
-constexpr int kNone = -1;
+constexpr int kNone = ReplacedReferences::kNone;
 constexpr std::u16string_view kOpen = u"&#x";
 
 // What a reference is replaced by; never longer than the reference less its "&#x" and ";".
@@ -31,65 +29,6 @@ std::u16string Decoded(std::u16string_view reference) {
     return rtl::AnsiToUtf16(bytes);
 }
 
-// The references that ended at a ";" and were replaced, with the passes that replaced each. They
-// form a trie of their texts read backwards, so that one walk back from a ";" meets every one
-// that ends there, however many "&#x" stand before it.
-class ReplacedReferences {
-  public:
-    static constexpr int kRoot = 0;
-
-    // The node that c leads to from node, or kNone.
-    int Child(int node, char16_t c) const {
-        const auto it = children_.find(Key(node, c));
-        return it == children_.end() ? kNone : it->second;
-    }
-
-    // The reference whose text, read backwards, ends at node; kNone when none does.
-    int ReferenceAt(int node) const { return referenceAt_[node]; }
-
-    const std::u16string& Replacement(int reference) const {
-        return references_[reference].replacement;
-    }
-
-    // The first pass after `after` and not after `until` that replaced the reference; kNone.
-    int PassBetween(int reference, int after, int until) const {
-        const std::vector<int>& passes = references_[reference].passes;
-        const auto it = std::upper_bound(passes.begin(), passes.end(), after);
-        return it != passes.end() && *it <= until ? *it : kNone;
-    }
-
-    // Records that the pass replaced text by replacement (the same for the same text).
-    int Add(std::u16string_view text, std::u16string replacement, int pass) {
-        int node = kRoot;
-        for (auto c = text.rbegin(); c != text.rend(); ++c) {
-            const auto [it, added] =
-                children_.try_emplace(Key(node, *c), static_cast<int>(referenceAt_.size()));
-            if (added) referenceAt_.push_back(kNone);
-            node = it->second;
-        }
-        if (referenceAt_[node] == kNone) {
-            referenceAt_[node] = static_cast<int>(references_.size());
-            references_.push_back({std::move(replacement), {}});
-        }
-        references_[referenceAt_[node]].passes.push_back(pass);
-        return referenceAt_[node];
-    }
-
-    // Changes whenever a text is added: a walk made before may now go further.
-    int Version() const { return static_cast<int>(references_.size()); }
-
-  private:
-    static uint64_t Key(int node, char16_t c) { return static_cast<uint64_t>(node) << 16 | c; }
-
-    struct Reference {
-        std::u16string replacement;
-        std::vector<int> passes;  // ascending
-    };
-    std::unordered_map<uint64_t, int> children_;
-    std::vector<int> referenceAt_{kNone};  // per node
-    std::vector<Reference> references_;
-};
-
 // The passes are not run over the whole text one after another. Every occurrence of a reference
 // that ends at a ";" runs from an "&#x" to the end of a block: a stretch of the text that ends at
 // a ";" (the last block ends with the text). The front block holds the first "&#x" of the text,
@@ -100,8 +39,8 @@ class ReplacedReferences {
 // pass that replaced one of them is applied to it, and so on up to the pass wanted.
 class HexDecoder {
   public:
-    explicit HexDecoder(std::u16string_view text) : text_(text), passOf_(text_.NodeCount(), 0) {
-        passOf_[LinkedText::kTail] = INT_MAX;  // the text's end: no reference ends there
+    explicit HexDecoder(std::u16string_view text) : text_(text), ends_(text_.NodeCount()) {
+        ends_[LinkedText::kTail].pass = INT_MAX;  // the text's end: no reference ends there
     }
 
     std::u16string Run() {
@@ -187,12 +126,12 @@ class HexDecoder {
             const auto [blockEnd, until] = pending.back();
             const std::optional<Match> match = FirstMatch(blockEnd, until);
             if (!match) {
-                passOf_[blockEnd] = std::max(passOf_[blockEnd], until);
+                ends_[blockEnd].pass = std::max(ends_[blockEnd].pass, until);
                 pending.pop_back();
                 continue;
             }
             const Node nextEnd = EndOf(text_.Next(blockEnd));
-            if (passOf_[nextEnd] < match->pass) {
+            if (ends_[nextEnd].pass < match->pass) {
                 pending.emplace_back(nextEnd, match->pass);
                 continue;
             }
@@ -211,7 +150,7 @@ class HexDecoder {
         if (end == LinkedText::kTail) return std::nullopt;
         std::optional<Match> first;
         for (const auto& [start, reference] : WalkBack(end).found) {
-            const int pass = references_.PassBetween(reference, passOf_[end], until);
+            const int pass = references_.PassBetween(reference, ends_[end].pass, until);
             if (pass != kNone && (!first || pass < first->pass))
                 first = Match{pass, start, reference};
         }
@@ -221,7 +160,11 @@ class HexDecoder {
     // The walk back from end, made or taken on from where it stopped: the block may have grown
     // at its start since, or the replaced references may be others.
     const Walk& WalkBack(Node end) {
-        Walk& walk = walks_[end];
+        if (ends_[end].walk == kNone) {
+            ends_[end].walk = static_cast<int>(walks_.size());
+            walks_.emplace_back();
+        }
+        Walk& walk = walks_[ends_[end].walk];
         if (walk.version != references_.Version())
             walk = {
                 references_.Version(), references_.Child(ReplacedReferences::kRoot, u';'), end, {}};
@@ -242,23 +185,28 @@ class HexDecoder {
     // nextEnd and is at that pass already. Returns where the block of the text before first
     // ends now.
     Node Replace(Node first, Node last, std::u16string_view replacement, int pass, Node nextEnd) {
-        walks_.erase(last);
         const Node before = text_.Prev(first), after = text_.Next(last);
         text_.Replace(first, last, replacement);
-        passOf_.resize(text_.NodeCount(), 0);
+        ends_.resize(text_.NodeCount());
         Node firstEnd = kNone;
         for (Node n = text_.Next(before); n != after; n = text_.Next(n)) {
             if (text_.Char(n) != u';') continue;
-            passOf_[n] = pass;
+            ends_[n].pass = pass;
             if (firstEnd == kNone) firstEnd = n;
         }
         return firstEnd != kNone ? firstEnd : nextEnd;
     }
 
+    // Per ";": the pass its block has been brought up to, and its walk back.
+    struct BlockEnd {
+        int pass = 0;
+        int walk = kNone;
+    };
+
     LinkedText text_;
-    std::vector<int> passOf_;  // per ";": the pass its block has been brought up to
+    std::vector<BlockEnd> ends_;  // by node
     ReplacedReferences references_;
-    std::unordered_map<Node, Walk> walks_;  // by the ";" they start from
+    std::vector<Walk> walks_;
 };
 
 }  // namespace
