@@ -20,6 +20,13 @@ using Node = LinkedText::Node;
 constexpr int kNone = ReplacedReferences::kNone;
 constexpr std::u16string_view kOpen = u"&#x";
 
+// Appends item and returns its index.
+template <typename T>
+int Push(std::vector<T>& items, T item) {
+    items.push_back(std::move(item));
+    return static_cast<int>(items.size() - 1);
+}
+
 // What a reference is replaced by; never longer than the reference less its "&#x" and ";".
 std::u16string Decoded(std::u16string_view reference) {
     const std::u16string digits = FastStringReplace(
@@ -79,9 +86,16 @@ class HexDecoder {
     // Where the walk back from a block's ";" over the replaced references stands.
     struct Walk {
         int version = kNone;
-        int node = kNone;    // kNone: no replaced reference ends with what was walked
-        Node first = kNone;  // the earliest character walked
-        std::vector<std::pair<Node, int>> found;  // where a replaced reference begins, and which
+        int node = kNone;       // kNone: no replaced reference ends with what was walked
+        Node first = kNone;     // the earliest character walked
+        int lastFound = kNone;  // in found_
+    };
+
+    // Where a replaced reference begins, which, and what the same walk found before it.
+    struct Found {
+        Node start;
+        int reference;
+        int previous;
     };
 
     struct Match {
@@ -149,7 +163,8 @@ class HexDecoder {
     std::optional<Match> FirstMatch(Node end, int until) {
         if (end == LinkedText::kTail) return std::nullopt;
         std::optional<Match> first;
-        for (const auto& [start, reference] : WalkBack(end).found) {
+        for (int f = WalkBack(end).lastFound; f != kNone; f = found_[f].previous) {
+            const auto [start, reference, previous] = found_[f];
             const int pass = references_.PassBetween(reference, ends_[end].pass, until);
             if (pass != kNone && (!first || pass < first->pass))
                 first = Match{pass, start, reference};
@@ -160,14 +175,11 @@ class HexDecoder {
     // The walk back from end, made or taken on from where it stopped: the block may have grown
     // at its start since, or the replaced references may be others.
     const Walk& WalkBack(Node end) {
-        if (ends_[end].walk == kNone) {
-            ends_[end].walk = static_cast<int>(walks_.size());
-            walks_.emplace_back();
-        }
+        if (ends_[end].walk == kNone) ends_[end].walk = Push(walks_, Walk{});
         Walk& walk = walks_[ends_[end].walk];
         if (walk.version != references_.Version())
-            walk = {
-                references_.Version(), references_.Child(ReplacedReferences::kRoot, u';'), end, {}};
+            walk = {references_.Version(), references_.Child(ReplacedReferences::kRoot, u';'), end,
+                    kNone};
         while (walk.node != kNone) {
             const Node at = text_.Prev(walk.first);
             if (at == LinkedText::kHead || text_.Char(at) == u';') break;
@@ -175,7 +187,7 @@ class HexDecoder {
             if (walk.node == kNone) break;
             walk.first = at;
             if (const int reference = references_.ReferenceAt(walk.node); reference != kNone)
-                walk.found.emplace_back(at, reference);
+                walk.lastFound = Push(found_, Found{at, reference, walk.lastFound});
         }
         return walk;
     }
@@ -191,7 +203,9 @@ class HexDecoder {
         Node firstEnd = kNone;
         for (Node n = text_.Next(before); n != after; n = text_.Next(n)) {
             if (text_.Char(n) != u';') continue;
+            // The node may have ended a block before: what its walk found is not there now.
             ends_[n].pass = pass;
+            if (ends_[n].walk != kNone) walks_[ends_[n].walk].version = kNone;
             if (firstEnd == kNone) firstEnd = n;
         }
         return firstEnd != kNone ? firstEnd : nextEnd;
@@ -207,6 +221,7 @@ class HexDecoder {
     std::vector<BlockEnd> ends_;  // by node
     ReplacedReferences references_;
     std::vector<Walk> walks_;
+    std::vector<Found> found_;
 };
 
 }  // namespace

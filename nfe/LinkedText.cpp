@@ -15,9 +15,17 @@ LinkedText::LinkedText(std::u16string_view text) {
 void LinkedText::Replace(Node first, Node last, std::u16string_view replacement) {
     Node before = nodes_[first].prev;
     const Node after = nodes_[last].next;
+    nodes_[last].next = free_;
+    free_ = first;
     for (const char16_t c : replacement) {
-        const Node n = static_cast<Node>(nodes_.size());
-        nodes_.push_back({c, before, after});
+        Node n = free_;
+        if (n == kTail) {
+            n = static_cast<Node>(nodes_.size());
+            nodes_.emplace_back();
+        } else {
+            free_ = nodes_[n].next;
+        }
+        nodes_[n] = {c, before, after};
         nodes_[before].next = n;
         before = n;
     }

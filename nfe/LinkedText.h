@@ -1,7 +1,8 @@
 #pragma once
 // A text as a doubly linked list of characters: a stretch is replaced in time proportional to its
-// length and to its replacement's, however long the text around it. A node's number stays valid
-// while the text changes: a removed node keeps its number, which is never given again.
+// length and to its replacement's, however long the text around it. A character's node keeps its
+// number while it stays in the text; the nodes of removed characters are given to the next ones
+// put in, so the list never holds more nodes than the text had characters at its longest.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ class LinkedText {
         Node prev, next;
     };
     std::vector<Entry> nodes_;
+    Node free_ = kTail;  // removed nodes, chained by next up to the tail
 };
 
 }  // namespace nfe

@@ -5,34 +5,26 @@
 #include <utility>
 
 namespace nfe {
-namespace {
+ReplacedReferences::ReplacedReferences() : edges_(64, Edge{kNone, kNone, 0}) {}
 
-uint64_t Key(int node, char16_t c) {
-    return static_cast<uint64_t>(node) << 16 | c;
-}
-
-}  // namespace
-
-ReplacedReferences::ReplacedReferences() : edges_(64, Edge{kFree, kNone}) {}
-
-size_t ReplacedReferences::SlotOf(uint64_t key) const {
-    // Fibonacci hashing: the keys of one node's edges differ in their low bits only.
-    const int bits = std::countr_zero(edges_.size());
-    size_t slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);
-    while (edges_[slot].key != kFree && edges_[slot].key != key)
+size_t ReplacedReferences::SlotOf(int parent, char16_t c) const {
+    // Fibonacci hashing: the edges of one node differ in the character's bits only.
+    const uint64_t key = static_cast<uint64_t>(parent) << 16 | c;
+    size_t slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(edges_.size()));
+    while (edges_[slot].parent != kNone && (edges_[slot].parent != parent || edges_[slot].c != c))
         slot = (slot + 1) & (edges_.size() - 1);
     return slot;
 }
 
 int ReplacedReferences::Child(int node, char16_t c) const {
-    return edges_[SlotOf(Key(node, c))].child;
+    return edges_[SlotOf(node, c)].child;
 }
 
 void ReplacedReferences::Grow() {
-    std::vector<Edge> old(edges_.size() * 2, Edge{kFree, kNone});
+    std::vector<Edge> old(edges_.size() * 2, Edge{kNone, kNone, 0});
     old.swap(edges_);
     for (const Edge& edge : old)
-        if (edge.key != kFree) edges_[SlotOf(edge.key)] = edge;
+        if (edge.parent != kNone) edges_[SlotOf(edge.parent, edge.c)] = edge;
 }
 
 int ReplacedReferences::PassBetween(int reference, int after, int until) const {
@@ -44,10 +36,11 @@ int ReplacedReferences::PassBetween(int reference, int after, int until) const {
 int ReplacedReferences::Add(std::u16string_view text, std::u16string replacement, int pass) {
     int node = kRoot;
     for (auto c = text.rbegin(); c != text.rend(); ++c) {
-        if (2 * (edgeCount_ + 1) > edges_.size()) Grow();
-        Edge& edge = edges_[SlotOf(Key(node, *c))];
-        if (edge.key == kFree) {
-            edge = {Key(node, *c), static_cast<int>(referenceAt_.size())};
+        // At most three slots in four taken: a search rarely runs past a cache line or two.
+        if (4 * (edgeCount_ + 1) > 3 * edges_.size()) Grow();
+        Edge& edge = edges_[SlotOf(node, *c)];
+        if (edge.parent == kNone) {
+            edge = {node, static_cast<int>(referenceAt_.size()), *c};
             ++edgeCount_;
             referenceAt_.push_back(kNone);
         }

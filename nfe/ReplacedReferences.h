@@ -40,11 +40,11 @@ class ReplacedReferences {
     // The edges, by node and character, in open addressing: a look-up mostly reads one cache
     // line, where a map of linked entries reads two or three.
     struct Edge {
-        uint64_t key;
+        int parent;  // kNone: a free slot
         int child;
+        char16_t c;
     };
-    static constexpr uint64_t kFree = UINT64_MAX;
-    size_t SlotOf(uint64_t key) const;
+    size_t SlotOf(int parent, char16_t c) const;
     void Grow();
 
     struct Reference {
