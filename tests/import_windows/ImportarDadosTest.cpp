@@ -116,17 +116,9 @@ TEST_P(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndLis
 }
 
 std::string RoadName(const ::testing::TestParamInfo<Road>& info) {
-    switch (info.param) {
-        case Road::Plain:
-            return "Plain";
-        case Road::RefusedDateFirst:
-            return "RefusedDateFirst";
-        case Road::MinimisedAndRestored:
-            return "MinimisedAndRestored";
-        case Road::EnterInTheAccounts:
-            return "EnterInTheAccounts";
-    }
-    return {};
+    constexpr const char* names[] = {"Plain", "RefusedDateFirst", "MinimisedAndRestored",
+                                     "EnterInTheAccounts"};
+    return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ImportarDadosTest,
