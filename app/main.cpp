@@ -7,6 +7,7 @@
 #include "ui/Forms.h"
 #include "ui/Locale.h"
 #include "ui/MessageBox.h"
+#include "ui/QtTranslations.h"
 #include "ui/StopSignals.h"
 #include "untDM.h"
 #include "untPrincipal.h"
@@ -15,9 +16,10 @@ int main(int argc, char** argv) {
     // SIGTERM and SIGINT wait for the message loop; blocked before any thread starts.
     ui::StopSignalWatcher::BlockSignals();
 
-    // 1. The application object, with the user's regional settings.
+    // 1. The application object, with the user's regional settings and language.
     ui::Application application(argc, argv);
     QLocale::setDefault(ui::UserLocale());
+    const auto qtTexts = ui::InstallQtTranslations(QLocale());
     rtl::LoadFormatSettingsFromLocale();
     SetWarningBoxHook(
         [](const std::u16string& text) { ui::WarningBox(QString::fromStdU16String(text)); });

@@ -105,8 +105,9 @@ void TfrmPrincipal::FormShow() {
     btnPesquisarClick();
 }
 
+// Both dates are read before the query closes: a refused date leaves the list, and the open query
+// that the import appends to, as they were.
 void TfrmPrincipal::btnPesquisarClick() {
-    DM->qrCompra.Close();
     const rtl::TDateTime dataIni = ui::StrToDateTime(
         ui->edtDataIni->text() + QStringLiteral(" 00:00"), ui->edtDataIni->locale());
     const rtl::TDateTime dataFim =

@@ -1,6 +1,7 @@
 #include "untCentroCustoSelecao.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include "ui/Forms.h"
 #include "ui/Glyph.h"
@@ -51,6 +52,9 @@ TfrmCentroCustoSelecao::TfrmCentroCustoSelecao(QWidget* parent)
     MostrarLista(*ui->gridTempCentroCusto, DM->dsTempCentroCusto, 425);
 
     ui::ConnectClick(ui->btnPesquisar, this, &TfrmCentroCustoSelecao::btnPesquisarClick);
+    // Enter in the search text runs its search; the window has no default button.
+    connect(ui->edtDescricao, &QLineEdit::returnPressed, this,
+            [this] { ui::RunHandler([this] { btnPesquisarClick(); }); });
     ui::ConnectClick(ui->btnFechar, this, &TfrmCentroCustoSelecao::btnFecharClick);
     SetCancelButton(ui->btnFechar);
     ui::ConnectClick(ui->btnCentroCustoAdd, this, &TfrmCentroCustoSelecao::gridCentroCustoDblClick);

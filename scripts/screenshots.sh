@@ -2,6 +2,7 @@
 # Screenshots of the application on the demo database, taken on a virtual X display:
 #   screenshots/login.png      the login window over the empty main window
 #   screenshots/principal.png  the main window after logging in with the demo password
+#   screenshots/arquivo.png    the file dialog of the import window, in the user's language
 #   screenshots/importar.png   the import window after the demo NF-e was chosen
 #   screenshots/centro-custo.png  the cost-centre selection window with two levels chosen
 # Installs what it needs, builds the application and prepares the demo database like run.sh.
@@ -94,6 +95,8 @@ sleep 1
 click_in "de XML" 726 103
 wait_window "Selecione a NFE"
 sleep 1
+import -window root "$OUT_DIR/arquivo.png"
+step "wrote $OUT_DIR/arquivo.png"
 xdotool type --delay 20 "$APP_DIR/demo-nfe.xml"
 xdotool key Return
 wait_window "Selecione a NFE" gone

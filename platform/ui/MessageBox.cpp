@@ -1,5 +1,6 @@
 #include "ui/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +25,10 @@ BoxResult QtMessageBox(const MessageBoxRequest& request) {
         request.buttons == BoxButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox box(QtIcon(request.icon), request.caption, request.text, buttons,
                     QApplication::activeWindow());
+    // The application's boxes keep their buttons' texts in any language of Qt's own texts.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("Cancel"));
     return box.exec() == QMessageBox::Ok ? BoxResult::Ok : BoxResult::Cancel;
 }
 

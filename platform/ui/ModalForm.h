@@ -3,6 +3,11 @@
 // (the error box shows what escapes them), and Escape presses its cancel button. A window without
 // one ignores Escape: a plain dialog would hide itself without closing, and a window that releases
 // itself must close to be freed.
+//
+// A window restored from minimised is not shown anew: FormShow runs once per showing.
+//
+// Enter presses the focused push button; elsewhere it presses the window's default button, and
+// only a window designed with one has one.
 #include <QDialog>
 
 class QAbstractButton;
@@ -24,6 +29,8 @@ class ModalForm : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void KeepNoDefaultButtonUnlessDesigned();
+
     QAbstractButton* cancelButton_ = nullptr;
 };
 

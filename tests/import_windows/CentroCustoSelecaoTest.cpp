@@ -125,6 +125,50 @@ TEST_F(CentroCustoSelecaoTest, RemovingFromAnEmptyListEndsWithTheDatasetError) {
               "qrTempCentroCusto: Cannot perform this operation on an empty dataset.");
 }
 
+// Minimised and restored, the window keeps the choice made in it.
+TEST_F(CentroCustoSelecaoTest, MinimisingAndRestoringKeepsTheChoice) {
+    TfrmCentroCustoSelecao& window = Open();
+    Search("ção");
+    Add("Produção");
+    ASSERT_TRUE(testing_ui::MinimiseAndRestore(window));
+    EXPECT_EQ(Chosen(), Names{"Produção"});
+    EXPECT_EQ(ChosenInTable(), Names{"Produção"});
+    EXPECT_EQ(Offered(), (Names{"Administração", "Expedição"}));  // with the pattern it had
+}
+
+// Enter runs the search from the search text and presses the focused button; elsewhere it
+// presses nothing.
+TEST_F(CentroCustoSelecaoTest, EnterSearchesFromTheSearchTextAndPressesOnlyTheFocusedButton) {
+    TfrmCentroCustoSelecao& window = Open();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& descricao = Child<QLineEdit>(window, "edtDescricao");
+    descricao.setFocus();
+    descricao.setText("ção");
+    QTest::keyClick(&descricao, Qt::Key_Return);
+    EXPECT_EQ(Offered(), (Names{"Administração", "Produção", "Expedição"}));
+
+    descricao.setText("Vendas");
+    for (auto* grid : {&Left(), &Right()}) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    EXPECT_EQ(Offered(), (Names{"Administração", "Produção", "Expedição"}));
+    EXPECT_TRUE(window.isVisible());
+
+    auto& fechar = Child<QPushButton>(window, "btnFechar");
+    fechar.setFocus();
+    QTest::keyClick(&fechar, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+TEST_F(CentroCustoSelecaoTest, TheArrowsTakeNoFocus) {
+    TfrmCentroCustoSelecao& window = Open();
+    for (const char* arrow : {"btnCentroCustoAdd", "btnCentroCustoDel"})
+        EXPECT_EQ(Child<QToolButton>(window, arrow).focusPolicy(), Qt::NoFocus) << arrow;
+}
+
 // "&Fechar" and Escape close the window: both lists' queries close and the window is freed.
 TEST_F(CentroCustoSelecaoTest, EscapeClosesAsFechar) {
     for (const bool escape : {true, false}) {

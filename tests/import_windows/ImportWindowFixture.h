@@ -39,6 +39,26 @@ class FileDialogStandIn {
     ui::FileDialogHandler previous_;
 };
 
+// Minimises the window and restores it, as the title bar's buttons and the task bar do. The
+// offscreen platform has no task bar; the window's state changes stand in for it. True when the
+// window system's show of the restore reached the window.
+inline bool MinimiseAndRestore(QWidget& window) {
+    struct ShowsFromTheWindowSystem : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen = seen || (event->type() == QEvent::Show && event->spontaneous());
+            return false;
+        }
+        bool seen = false;
+    } shows;
+    window.installEventFilter(&shows);
+    window.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    window.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    window.removeEventFilter(&shows);
+    return shows.seen;
+}
+
 }  // namespace testing_ui
 
 inline QString Fixture(const char* name) {

@@ -1,19 +1,28 @@
 // "&Importar Dados" as a user reaches it: logged in, the import window opened from the main
 // window, a file, an account and two cost centres chosen, the import run, and the purchase then
-// in the main window's grid.
+// in the main window's grid. By each road a user may take there.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "ImportWindowFixture.h"
+#include "ui/DateEdit.h"
 #include "ui/LookupComboBox.h"
 
 namespace {
 
 using testing_ui::ModalActions;
 
-class ImportarDadosTest : public ImportWindowTest {
+enum class Road {
+    Plain,
+    RefusedDateFirst,      // a search refused for its date before the import window opens
+    MinimisedAndRestored,  // the import window, after the file was read and the account chosen
+    EnterInTheAccounts,    // Enter in the account lookup after the choice
+};
+
+class ImportarDadosTest : public ImportWindowTest, public ::testing::WithParamInterface<Road> {
   protected:
     int64_t Count(const std::string& sql) {
         return std::get<int64_t>(DM->BcoDados.Execute(sql, {}).rows.at(0).at(0));
@@ -30,7 +39,8 @@ class ImportarDadosTest : public ImportWindowTest {
     }
 };
 
-TEST_F(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndListed) {
+TEST_P(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndListed) {
+    const Road road = GetParam();
     AddUser("001", "Administrador", "demo");
     files_.Answer(Fixture("import-nfe-completa.xml"));
     QStringList log;
@@ -44,6 +54,15 @@ TEST_F(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndLis
             auto& contas = Child<ui::LookupComboBox>(window, "dbPlanoContas");
             contas.setCurrentIndex(1);
             emit contas.activated(1);  // "Fretes e carretos"
+            if (road == Road::MinimisedAndRestored) {
+                ASSERT_TRUE(testing_ui::MinimiseAndRestore(window));
+            }
+            if (road == Road::EnterInTheAccounts) {
+                QApplication::setActiveWindow(&window);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                contas.setFocus();
+                QTest::keyClick(&contas, Qt::Key_Return);
+            }
             // A timer does not fire inside its own handler: the nested window needs its own.
             ModalActions selection({[](QWidget& selection) {
                 auto& offered = Child<ui::DataGrid>(selection, "gridCentroCusto");
@@ -63,6 +82,11 @@ TEST_F(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndLis
     ASSERT_TRUE(WaitUntil([] { return acesso == 1 && DM->qrCompra.Active(); }));
     auto& grid = Child<ui::DataGrid>(*frmPrincipal, "gridCompra");
     ASSERT_EQ(grid.model()->rowCount(), 0);
+    if (road == Road::RefusedDateFirst) {
+        Child<ui::DateEdit>(*frmPrincipal, "edtDataIni").setText("31/02/2026");
+        Child<QPushButton>(*frmPrincipal, "btnPesquisar").click();
+        ASSERT_EQ(boxes_.boxes().size(), 1u);
+    }
 
     Child<QToolButton>(*frmPrincipal, "btnImportar").click();  // returns once the window closed
     ASSERT_TRUE(user.done());
@@ -90,5 +114,16 @@ TEST_F(ImportarDadosTest, AnInvoiceImportedThroughTheWindowsIsStoredLoggedAndLis
     ASSERT_EQ(grid.model()->rowCount(), 1);
     EXPECT_TRUE(Column(grid, 1).at(0) == "4567") << Column(grid, 1).at(0);
 }
+
+std::string RoadName(const ::testing::TestParamInfo<Road>& info) {
+    constexpr const char* names[] = {"Plain", "RefusedDateFirst", "MinimisedAndRestored",
+                                     "EnterInTheAccounts"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ImportarDadosTest,
+                         ::testing::Values(Road::Plain, Road::RefusedDateFirst,
+                                           Road::MinimisedAndRestored, Road::EnterInTheAccounts),
+                         RoadName);
 
 }  // namespace

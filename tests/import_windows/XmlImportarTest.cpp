@@ -223,6 +223,58 @@ TEST_F(XmlImportarTest, TheDemoInvoiceLoads) {
     EXPECT_EQ(lines[16], "Valor Total Nota Fiscal: R$ 977,65");
 }
 
+// Minimised and restored, the window goes on with its file, account and summary.
+TEST_F(XmlImportarTest, MinimisingAndRestoringIsNotAShowing) {
+    TfrmXmlImportar& window = Open();
+    Choose(QStringLiteral(ARDENTIA_DEMO_NFE));
+    auto& contas = Child<ui::LookupComboBox>(window, "dbPlanoContas");
+    contas.setCurrentIndex(1);
+    emit contas.activated(1);
+    const QStringList summary = Summary();
+
+    ASSERT_TRUE(testing_ui::MinimiseAndRestore(window));
+    EXPECT_EQ(leuXml, 1);
+    EXPECT_EQ(contas.keyValue(), dataset::Value(u"21402"));
+    EXPECT_EQ(contas.currentText(), "Fretes e carretos");
+    EXPECT_EQ(Summary(), summary);
+}
+
+// Enter presses the focused button and no other: from the account lookup not "&Selecionar
+// Arquivo", the window's first button; an open list takes Enter as the pick.
+TEST_F(XmlImportarTest, EnterPressesTheFocusedButtonOnly) {
+    TfrmXmlImportar& window = Open();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Choose(QStringLiteral(ARDENTIA_DEMO_NFE));
+    auto& contas = Child<ui::LookupComboBox>(window, "dbPlanoContas");
+    contas.setFocus();
+    contas.showPopup();
+    QTest::keyClick(contas.view(), Qt::Key_Down);
+    QTest::keyClick(contas.view(), Qt::Key_Return);
+    EXPECT_FALSE(contas.view()->isVisible());
+    EXPECT_EQ(contas.keyValue(), dataset::Value(u"21402"));
+
+    QTest::keyClick(&contas, Qt::Key_Return);
+    EXPECT_EQ(files_.requests().size(), 1u);
+    EXPECT_EQ(leuXml, 1);
+    EXPECT_EQ(Summary().size(), 34 + 9);
+    EXPECT_TRUE(boxes_.boxes().empty());
+
+    auto& selecionar = Child<QPushButton>(window, "btnPesquisar");
+    selecionar.setFocus();
+    QTest::keyClick(&selecionar, Qt::Key_Return);  // the dialog, cancelled
+    EXPECT_EQ(files_.requests().size(), 2u);
+    auto& importar = Child<QPushButton>(window, "btnImportar");
+    importar.setFocus();
+    QTest::keyClick(&importar, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].text, "Leia o Arquivo XML antes de importar...");
+}
+
+TEST_F(XmlImportarTest, SairTakesNoFocus) {
+    EXPECT_EQ(Child<QToolButton>(Open(), "btnSair").focusPolicy(), Qt::NoFocus);
+}
+
 // Closing by "&Sair", by the title bar; Escape does not close (no cancel button).
 TEST_F(XmlImportarTest, ClosingClosesTheAccountsAndFreesTheWindowButKeepsTheChoice) {
     AddChosen(2, "Indústria", 1);

@@ -165,16 +165,26 @@ TEST_F(MainWindowTest, TheSearchFiltersByPeriodAndSupplierText) {
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
-TEST_F(MainWindowTest, AMalformedDateEndsTheSearchInTheErrorBoxAndLeavesThePurchasesClosed) {
+// The import appends to the open query: a refused search leaves it open on the list it had.
+TEST_F(MainWindowTest, AMalformedDateEndsTheSearchInTheErrorBoxAndLeavesTheListAsItWas) {
+    AddCompra(1, Stamp(-3, "12:00:00"), "11");
     StartLoggedIn();
-    Search("05/0", Day(0), "");
-    ASSERT_EQ(boxes_.boxes().size(), 1u);
-    EXPECT_EQ(boxes_.boxes()[0].text, "'05/0 00:00' is not a valid date and time.");
-    EXPECT_EQ(boxes_.boxes()[0].icon, ui::BoxIcon::Stop);
-    EXPECT_FALSE(DM->qrCompra.Active());
-
-    Search(Day(-1), "", "");
-    EXPECT_EQ(boxes_.boxes().back().text, "' 23:59' is not a valid date and time.");
+    const struct {
+        QString from, to, message;
+    } refused[] = {
+        {"31/02/2026", Day(0), "'31/02/2026 00:00' is not a valid date and time."},
+        {"05/0", Day(0), "'05/0 00:00' is not a valid date and time."},
+        {Day(-1), "", "' 23:59' is not a valid date and time."},
+    };
+    for (const auto& r : refused) {
+        const size_t shown = boxes_.boxes().size();
+        Search(r.from, r.to, "Central");
+        ASSERT_EQ(boxes_.boxes().size(), shown + 1);
+        EXPECT_EQ(boxes_.boxes().back().text, r.message);
+        EXPECT_EQ(boxes_.boxes().back().icon, ui::BoxIcon::Stop);
+        EXPECT_TRUE(DM->qrCompra.Active());
+        EXPECT_EQ(Listed(), std::vector<int>{1});
+    }
 }
 
 TEST_F(MainWindowTest, AnErrorInTheFirstSearchIsShownAndTheWindowStaysOpen) {
