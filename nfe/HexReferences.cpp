@@ -134,7 +134,8 @@ class HexDecoder {
     // replaces its end first brings the next block up to that pass, and so on (without
     // recursion: a long run of blocks may wait for one another).
     Node BringUp(Node end, int pass) {
-        std::vector<std::pair<Node, int>> pending{{end, pass}};
+        std::vector<std::pair<Node, int>>& pending = pending_;
+        pending.assign(1, {end, pass});
         Node broughtUp = end;
         while (!pending.empty()) {
             const auto [blockEnd, until] = pending.back();
@@ -222,6 +223,7 @@ class HexDecoder {
     ReplacedReferences references_;
     std::vector<Walk> walks_;
     std::vector<Found> found_;
+    std::vector<std::pair<Node, int>> pending_;  // BringUp's, kept for its room
 };
 
 }  // namespace

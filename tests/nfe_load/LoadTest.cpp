@@ -8,6 +8,7 @@
 #include "FiscalNFe.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
+#include "support/HexReferencesOneByOne.h"
 
 using namespace nfe;
 
@@ -297,6 +298,23 @@ TEST_F(LoadTest, UnreadableFileLeavesTheCollectionUnchanged) {
                                     caso.motivo);
         }
         EXPECT_EQ(notas.Count(), 1);
+    }
+}
+
+// Hexadecimal references in a product's name, read from a whole file: what the plain passes give,
+// where a later reference had read as an earlier one.
+TEST_F(LoadTest, ReferencesInAProductNameGiveWhatThePlainPassesGive) {
+    std::string bytes = Bytes("load-proc-utf8.xml");
+    const std::string produto = rtl::Utf16ToUtf8(Produto);
+    for (const std::string nome : {"&#x;78&#x3B;&#x78;&#x&#x78;", "26&#x8;&#x3B;&#x26;#x&#x26;"}) {
+        SCOPED_TRACE(nome);
+        std::string arquivo = bytes;
+        arquivo.replace(arquivo.find(produto), produto.size(), nome);
+        const ArquivoTemporario temporario(arquivo);
+        notas.Clear();
+        ASSERT_TRUE(notas.LoadFromFile(temporario.Caminho()));
+        EXPECT_EQ(notas.Items(0).NFe().Det.Items(0).Prod.xProd,
+                  HexReferencesOneByOne(rtl::Utf8ToUtf16(nome)));
     }
 }
 
