@@ -1,5 +1,6 @@
 #include "HexReferences.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string_view>
@@ -134,27 +135,26 @@ class HexDecoder {
     // replaces its end first brings the next block up to that pass, and so on (without
     // recursion: a long run of blocks may wait for one another).
     Node BringUp(Node end, int pass) {
-        std::vector<std::pair<Node, int>>& pending = pending_;
-        pending.assign(1, {end, pass});
+        pending_.assign(1, {end, pass});
         Node broughtUp = end;
-        while (!pending.empty()) {
-            const auto [blockEnd, until] = pending.back();
+        while (!pending_.empty()) {
+            const auto [blockEnd, until] = pending_.back();
             const std::optional<Match> match = FirstMatch(blockEnd, until);
             if (!match) {
                 ends_[blockEnd].pass = std::max(ends_[blockEnd].pass, until);
-                pending.pop_back();
+                pending_.pop_back();
                 continue;
             }
             const Node nextEnd = EndOf(text_.Next(blockEnd));
             if (ends_[nextEnd].pass < match->pass) {
-                pending.emplace_back(nextEnd, match->pass);
+                pending_.emplace_back(nextEnd, match->pass);
                 continue;
             }
             const Node joined =
                 Replace(match->start, blockEnd, references_.Replacement(match->reference),
                         match->pass, nextEnd);
-            pending.back().first = joined;
-            if (pending.size() == 1) broughtUp = joined;
+            pending_.back().first = joined;
+            if (pending_.size() == 1) broughtUp = joined;
         }
         return broughtUp;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace nfe {
+
 ReplacedReferences::ReplacedReferences() : edges_(64, Edge{kNone, kNone, 0}) {}
 
 size_t ReplacedReferences::SlotOf(int parent, char16_t c) const {
